@@ -22,6 +22,9 @@ inline constexpr std::string_view kSheetDeletedKey = "GAIDATIKAYISHANCHU";
 inline constexpr std::string_view kAllSheetsClearedKey = "QUANBUDATIKAWENJIANYISHANCHU";
 // The marking list is full (10000 sheets): the images beyond it were not added.
 inline constexpr std::string_view kSheetListFullKey = "DATIKASHUBUNENGCHAOGUO10000";
+// Scanner marking: a page that was not recognised, and no page from the scanner at all.
+inline constexpr std::string_view kCheckSheetOrDeviceKey = "QINGJIANCHADATIKAHUOTUXIANGSHURUSHEBEI";
+inline constexpr std::string_view kImageDeviceNeededKey = "XUYAOTUXIANGSHURUSHEBEI";
 
 // The filter of the open-file dialog of MarkFile.
 inline constexpr std::string_view kImageFileFilter = "Picture Files (*.JPG;*.BMP)";
