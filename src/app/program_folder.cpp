@@ -1,10 +1,15 @@
 #include "app/program_folder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/ascii_case.h"
+#include "app/shipped_files.h"
 
 namespace veltora {
 
@@ -58,12 +63,53 @@ std::optional<std::string> ExistingSpelling(const fs::path& folder, const std::s
     return match;
 }
 
+// A folder with the language file or the template folder holds a program folder's contents.
+bool IsProgramFolder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(ResolvePath(folder, "Language.txt"), error) ||
+           fs::is_directory(ResolvePath(folder, "DaTiKa"), error);
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+    return {};
+}
+
 }  // namespace
 
 fs::path FindProgramFolder(int argc, const char* const* argv) {
     if (const std::string home = HomeOption(argc, argv); !home.empty()) return AbsoluteFolder(home);
     if (const char* home = std::getenv("VELTORA_HOME"); home != nullptr && *home != '\0') return AbsoluteFolder(home);
-    return AbsoluteFolder(ExecutableFolder(argc, argv));
+    std::vector<std::string> problems;
+    fs::path folder = ProgramFolderOfExecutable(AbsoluteFolder(ExecutableFolder(argc, argv)), problems);
+    for (const std::string& problem : problems) std::cerr << "veltora: " << problem << "\n";
+    return folder;
+}
+
+fs::path ProgramFolderOfExecutable(const fs::path& executableFolder, std::vector<std::string>& problems) {
+    const bool holdsContents = IsProgramFolder(executableFolder);
+    if (holdsContents && ::access(executableFolder.c_str(), W_OK) == 0) return executableFolder;
+    const fs::path userFolder = UserProgramFolder();
+    if (userFolder.empty()) return executableFolder;
+    const fs::path shipped = holdsContents ? executableFolder : executableFolder.parent_path() / "share" / "veltora";
+    std::vector<std::string> copyProblems = CopyShippedFiles(shipped, userFolder);
+    problems.insert(problems.end(), copyProblems.begin(), copyProblems.end());
+    return userFolder;
+}
+
+fs::path UserProgramFolder() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one is to be ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && fs::path(data).is_absolute())
+        return fs::path(data).lexically_normal() / "veltora";
+    const fs::path home = HomeFolder();
+    return home.empty() ? home : home / ".local" / "share" / "veltora";
 }
 
 fs::path ResolvePath(const fs::path& base, std::string_view relative) {

@@ -1,9 +1,10 @@
 #include "app/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/temp_home.h"
@@ -73,17 +74,33 @@ TEST_F(ProgramFolder, CountBeyondTheDataModelIsNothing) {
     EXPECT_EQ(CountFolderEntries(folder), std::nullopt);
 }
 
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* saved = std::getenv(name)) saved_ = saved;
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(saved_ ? saved_->c_str() : nullptr); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    void Set(const char* value) const { value ? setenv(name_, value, 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST(FindProgramFolder, CommandLineThenEnvironmentThenExecutable) {
-    const char* saved = std::getenv("VELTORA_HOME");
-    const std::string savedHome = saved ? saved : "";
-
-    unsetenv("VELTORA_HOME");
+    const test::TempHome data{false};
+    const ScopedEnvironment xdg("XDG_DATA_HOME", data.Path().c_str());
+    const ScopedEnvironment veltoraHome("VELTORA_HOME", nullptr);
+    // The test runs from a folder without a program folder's contents, as an installed
+    // program does, so it is given the user's program folder.
     const char* plain[] = {"veltora", "--verbose"};
-    char executable[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", executable, sizeof executable - 1), 0);
-    EXPECT_EQ(FindProgramFolder(2, plain), fs::path(executable).parent_path());
+    EXPECT_EQ(FindProgramFolder(2, plain), data / "veltora");
 
-    setenv("VELTORA_HOME", "/opt/from-env/", 1);
+    veltoraHome.Set("/opt/from-env/");
     EXPECT_EQ(FindProgramFolder(2, plain), "/opt/from-env");
 
     const struct {
@@ -103,8 +120,47 @@ TEST(FindProgramFolder, CommandLineThenEnvironmentThenExecutable) {
         EXPECT_EQ(FindProgramFolder(static_cast<int>(c.arguments.size()), c.arguments.data()), c.folder)
             << c.arguments.back();
     }
+}
 
-    if (saved) setenv("VELTORA_HOME", savedHome.c_str(), 1); else unsetenv("VELTORA_HOME");
+TEST(FindProgramFolder, AWritableProgramFolderIsUsedWhereItIs) {
+    const test::TempHome folder{false};
+    const test::TempHome data{false};
+    const ScopedEnvironment xdg("XDG_DATA_HOME", data.Path().c_str());
+    test::WriteBytes(folder / "language.TXT", "[info]");
+    std::vector<std::string> problems;
+    EXPECT_EQ(ProgramFolderOfExecutable(folder.Path(), problems), folder.Path());
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FALSE(fs::exists(data / "veltora"));
+}
+
+TEST(FindProgramFolder, AnInstalledProgramGetsAUserFolderFromTheSharedContents) {
+    const test::TempHome prefix{false};
+    const test::TempHome data{false};
+    const ScopedEnvironment xdg("XDG_DATA_HOME", data.Path().c_str());
+    test::WriteBytes(prefix / "bin" / "veltora", "");
+    test::WriteBytes(prefix / "share" / "veltora" / "Language.txt", "[info]");
+    std::vector<std::string> problems;
+    EXPECT_EQ(ProgramFolderOfExecutable(prefix / "bin", problems), data / "veltora");
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(test::ReadBytes(data / "veltora" / "Language.txt"), "[info]");
+}
+
+TEST(FindProgramFolder, UserFolderFollowsTheDataHomeConvention) {
+    const ScopedEnvironment home("HOME", "/home/teacher");
+    const ScopedEnvironment xdg("XDG_DATA_HOME", nullptr);
+    const struct {
+        const char* dataHome;
+        fs::path folder;
+    } cases[] = {
+        {nullptr, "/home/teacher/.local/share/veltora"},
+        {"", "/home/teacher/.local/share/veltora"},
+        {"relative/data", "/home/teacher/.local/share/veltora"},  // only an absolute one counts
+        {"/srv/data/", "/srv/data/veltora"},
+    };
+    for (const auto& c : cases) {
+        xdg.Set(c.dataHome);
+        EXPECT_EQ(UserProgramFolder(), c.folder) << (c.dataHome ? c.dataHome : "unset");
+    }
 }
 
 }  // namespace
