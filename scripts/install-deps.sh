@@ -3,11 +3,13 @@
 # Idempotent: packages already present are skipped; sudo is used only when not root.
 set -eu
 
-# (scripts/make-sounds.sh, run by hand to remake the shipped sounds, also needs espeak-ng and sox.)
+# (Run by hand: scripts/make-sounds.sh, which remakes the shipped sounds, also needs espeak-ng
+# and sox; packaging/icons/make-icons.sh, which redraws the icon sizes, needs librsvg2-bin.)
 PACKAGES="build-essential cmake ninja-build ccache pkg-config
 qt6-base-dev qt6-multimedia-dev
 libjpeg62-turbo-dev libpng-dev libxlsxwriter-dev libzip-dev libpugixml-dev
-libsane-dev sane-utils libgtest-dev libgmock-dev libbenchmark-dev"
+libsane-dev sane-utils libgtest-dev libgmock-dev libbenchmark-dev
+desktop-file-utils appstream"
 
 missing=""
 for p in $PACKAGES; do
