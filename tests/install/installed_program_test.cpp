@@ -74,7 +74,7 @@ TEST_F(InstalledProgram, PutsEveryPartWhereTheDesktopLooksForIt) {
              "share/veltora/Bmp", "share/veltora/ChengJi",
              "share/applications/example.veltora.Veltora.desktop", "share/metainfo/example.veltora.Veltora.metainfo.xml",
              "share/icons/hicolor/scalable/apps/veltora.svg", "share/icons/hicolor/48x48/apps/veltora.png",
-             "share/doc/veltora/copyright", "share/doc/veltora/changelog.gz"}) {
+             "share/doc/veltora/copyright", "share/doc/veltora/changelog.gz", "share/man/man1/veltora-mark.1.gz"}) {
         EXPECT_TRUE(fs::exists(Prefix() / part)) << part;
     }
     // Only the program folder's contents are shipped: no executables, no build leftovers.
