@@ -71,7 +71,7 @@ TEST_F(InstalledProgram, PutsEveryPartWhereTheDesktopLooksForIt) {
              "bin/veltora", "bin/veltora-mark", "bin/veltora-sheet",
              "share/veltora/Language.txt", "share/veltora/DaTiKa/ShuPai20.DTK", "share/veltora/ShiJuan/ShuXue_XiaoCe.CHO",
              "share/veltora/sys/score1.dotx", "share/veltora/sys/0.wav", "share/veltora/help/index.html",
-             "share/veltora/Bmp", "share/veltora/ChengJi",
+             "share/veltora/Bmp", "share/veltora/ChengJi", "share/veltora/veltora.png",
              "share/applications/example.veltora.Veltora.desktop", "share/metainfo/example.veltora.Veltora.metainfo.xml",
              "share/icons/hicolor/scalable/apps/veltora.svg", "share/icons/hicolor/48x48/apps/veltora.png",
              "share/doc/veltora/copyright", "share/doc/veltora/changelog.gz", "share/man/man1/veltora-mark.1.gz"}) {
