@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "recognition/image_decoders.h"
-#include "recognition/image_file.h"
 
 namespace veltora::detail {
 
@@ -146,9 +145,23 @@ std::vector<std::uint32_t> ReadPalette(std::span<const std::uint8_t> b, const He
     return palette;
 }
 
+// Fills every row of `image` from the file's rows with `pixel(row, x)`, one loop per
+// depth, so the depth is chosen once per image rather than once per pixel.
+template <class Pixel>
+void ReadRows(std::span<const std::uint8_t> b, const Header& h, std::uint64_t stride, Raster& image, Pixel pixel) {
+    const int width = image.Width();
+    const int height = image.Height();
+    for (int y = 0; y < height; ++y) {
+        const int fileRow = h.topDown ? y : height - 1 - y;
+        const std::uint8_t* row = b.data() + h.pixelOffset + stride * static_cast<std::uint64_t>(fileRow);
+        std::uint32_t* out = image.Row(y);
+        for (int x = 0; x < width; ++x) out[x] = pixel(row, x);
+    }
+}
+
 }  // namespace
 
-std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& error) {
+std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& error, const RasterAdmission& admit) {
     const auto header = ReadHeader(b, error);
     if (!header) return std::nullopt;
     const Header& h = *header;
@@ -158,29 +171,25 @@ std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& er
         error = "truncated BMP file";
         return std::nullopt;
     }
+    std::optional<Raster> image = AllocateRaster("BMP", h.width, h.height, b.size(), admit, error);
+    if (!image) return std::nullopt;
     const std::vector<std::uint32_t> palette = ReadPalette(b, h);
-    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
-    const int width = static_cast<int>(h.width);
-    const int height = static_cast<int>(h.height);
-    Raster image(width, height);
-    for (int y = 0; y < height; ++y) {
-        const int fileRow = h.topDown ? y : height - 1 - y;
-        const std::uint8_t* row = b.data() + h.pixelOffset + stride * static_cast<std::uint64_t>(fileRow);
-        std::uint32_t* out = image.Row(y);
-        for (int x = 0; x < width; ++x) {
-            switch (h.bits) {
-            case 1: out[x] = palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; break;
-            case 4: out[x] = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F]; break;
-            case 8: out[x] = palette[row[x]]; break;
-            case 24: out[x] = Bgr(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
-            default: {
-                const std::size_t bytes = h.bits / 8;
-                std::uint32_t pixel = 0;
-                for (std::size_t k = 0; k < bytes; ++k) pixel |= std::uint32_t{row[bytes * x + k]} << (8 * k);
-                out[x] = Bgr(red.Of(pixel), green.Of(pixel), blue.Of(pixel));
-            }
-            }
-        }
+    const auto read = [&](auto pixel) { ReadRows(b, h, stride, *image, pixel); };
+    using Bytes = const std::uint8_t*;
+    switch (h.bits) {
+    case 1: read([&](Bytes row, int x) { return palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; }); break;
+    case 4: read([&](Bytes row, int x) { return palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F]; }); break;
+    case 8: read([&](Bytes row, int x) { return palette[row[x]]; }); break;
+    case 24: read([](Bytes row, int x) { return Bgr(row[3 * x + 2], row[3 * x + 1], row[3 * x]); }); break;
+    default: {  // 16 or 32 bits under colour masks
+        const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
+        const std::size_t bytes = h.bits / 8;
+        read([&](Bytes row, int x) {
+            std::uint32_t pixel = 0;
+            for (std::size_t k = 0; k < bytes; ++k) pixel |= std::uint32_t{row[bytes * x + k]} << (8 * k);
+            return Bgr(red.Of(pixel), green.Of(pixel), blue.Of(pixel));
+        });
+    }
     }
     return image;
 }

@@ -11,8 +11,10 @@ namespace veltora {
 
 namespace {
 
-// A compressed file larger than this is not a sheet image.
-constexpr std::uintmax_t kMaxImageFileBytes = std::uintmax_t{1} << 30;
+// The largest sheet file is an uncompressed 32-bit bitmap of the largest image, with room
+// for its headers and palette.
+constexpr std::uintmax_t kMaxImageFileBytes =
+    static_cast<std::uintmax_t>(kMaxImagePixels) * 4 + (std::uintmax_t{1} << 16);
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> magic) {
     return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
@@ -34,18 +36,34 @@ bool ImageSizeAcceptable(std::int64_t width, std::int64_t height) {
            width * height <= kMaxImagePixels;
 }
 
-std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+namespace detail {
+
+std::optional<Raster> AllocateRaster(const char* format, std::int64_t width, std::int64_t height,
+                                     std::size_t fileBytes, const RasterAdmission& admit, std::string& error) {
+    if (!ImageSizeAcceptable(width, height)) {
+        error = std::string(format) + (width < 1 || height < 1 ? " image has no pixels: " : " image too large: ") +
+                std::to_string(width) + " x " + std::to_string(height);
+        return std::nullopt;
+    }
+    if (admit) admit(static_cast<std::size_t>(width * height) * sizeof(std::uint32_t) + fileBytes);
+    return Raster::ForOverwrite(static_cast<int>(width), static_cast<int>(height));
+}
+
+}  // namespace detail
+
+std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error,
+                                  const RasterAdmission& admit) {
     static constexpr std::array<std::uint8_t, 3> kJpeg{0xFF, 0xD8, 0xFF};
     static constexpr std::array<std::uint8_t, 2> kBmp{'B', 'M'};
     static constexpr std::array<std::uint8_t, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::string reason;
     std::optional<Raster> image;
     if (StartsWith(bytes, kJpeg)) {
-        image = detail::DecodeJpeg(bytes, reason);
+        image = detail::DecodeJpeg(bytes, reason, admit);
     } else if (StartsWith(bytes, kBmp)) {
-        image = detail::DecodeBmp(bytes, reason);
+        image = detail::DecodeBmp(bytes, reason, admit);
     } else if (StartsWith(bytes, kPng)) {
-        image = detail::DecodePng(bytes, reason);
+        image = detail::DecodePng(bytes, reason, admit);
     } else {
         reason = "not a JPEG, BMP or PNG image";
     }
@@ -53,11 +71,12 @@ std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::stri
     return image;
 }
 
-std::optional<Raster> LoadImageFile(const std::filesystem::path& file, std::string* error) {
+std::optional<Raster> LoadImageFile(const std::filesystem::path& file, std::string* error,
+                                    const RasterAdmission& admit) {
     std::string reason;
     std::optional<Raster> image;
     if (const auto bytes = ReadFileBytes(file, kMaxImageFileBytes, &reason)) {
-        image = DecodeImage(*bytes, &reason);
+        image = DecodeImage(*bytes, &reason, admit);
         if (!image) reason = file.string() + ": " + reason;
     }
     if (!image && error) *error = std::move(reason);

@@ -1,11 +1,8 @@
 // PNG through libpng's simplified reading interface, which catches libpng's errors itself
 // and reports them as a failed call. Transparency is laid over white paper.
-#include <vector>
-
 #include <png.h>
 
 #include "recognition/image_decoders.h"
-#include "recognition/image_file.h"
 
 namespace veltora::detail {
 
@@ -20,36 +17,39 @@ struct PngReader {
     PngReader& operator=(const PngReader&) = delete;
 };
 
+// libpng leaves R, G, B in the first three quarters of each raster row; each row is
+// widened in place from its end, where a pixel is never written before it is read.
+void WidenRgbRows(Raster& image) {
+    for (int y = 0; y < image.Height(); ++y) {
+        std::uint32_t* row = image.Row(y);
+        const auto* rgb = reinterpret_cast<const png_byte*>(row);
+        for (int x = image.Width() - 1; x >= 0; --x) {
+            const std::uint32_t r = rgb[3 * x], g = rgb[3 * x + 1], b = rgb[3 * x + 2];
+            row[x] = b << 16 | g << 8 | r;
+        }
+    }
+}
+
 }  // namespace
 
-std::optional<Raster> DecodePng(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<Raster> DecodePng(std::span<const std::uint8_t> bytes, std::string& error,
+                                const RasterAdmission& admit) {
     PngReader reader;
     png_image& png = reader.image;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         error = std::string("damaged PNG file: ") + png.message;
         return std::nullopt;
     }
-    if (!ImageSizeAcceptable(png.width, png.height)) {
-        error = "PNG image too large: " + std::to_string(png.width) + " x " + std::to_string(png.height);
-        return std::nullopt;
-    }
+    std::optional<Raster> image = AllocateRaster("PNG", png.width, png.height, bytes.size(), admit, error);
+    if (!image) return std::nullopt;
     png.format = PNG_FORMAT_RGB;
     const png_color white{255, 255, 255};
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, &white, pixels.data(), 0, nullptr)) {
+    const auto rowStride = static_cast<png_int_32>(image->Width() * sizeof(std::uint32_t));
+    if (!png_image_finish_read(&png, &white, image->Row(0), rowStride, nullptr)) {
         error = std::string("damaged PNG file: ") + png.message;
         return std::nullopt;
     }
-    const int width = static_cast<int>(png.width);
-    const int height = static_cast<int>(png.height);
-    Raster image(width, height);
-    for (int y = 0; y < height; ++y) {
-        const png_byte* row = pixels.data() + static_cast<std::size_t>(y) * width * 3;
-        std::uint32_t* out = image.Row(y);
-        for (int x = 0; x < width; ++x) {
-            out[x] = std::uint32_t{row[3 * x]} | std::uint32_t{row[3 * x + 1]} << 8 | std::uint32_t{row[3 * x + 2]} << 16;
-        }
-    }
+    WidenRgbRows(*image);
     return image;
 }
 

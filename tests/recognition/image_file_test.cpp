@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <jpeglib.h>
@@ -106,7 +112,10 @@ Bytes MakeBmp(const BmpCase& c, int width, int height) {
     return b;
 }
 
-Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, bool grey = false) {
+enum class JpegKind { kColour, kGrey, kProgressive };
+
+Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, JpegKind kind = JpegKind::kColour) {
+    const bool grey = kind == JpegKind::kGrey;
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -120,6 +129,7 @@ Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, bool grey = false)
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (kind == JpegKind::kProgressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(image.Width()) * 3);
     while (info.next_scanline < info.image_height) {
@@ -298,7 +308,7 @@ TEST(JpegDecode, ColourFileDecodesAtNaturalSize) {
 
 TEST(JpegDecode, GreyFileGivesGreyPixels) {
     const Raster picture = TestPicture(40, 30);
-    const auto image = DecodeImage(EncodeJpegWithLibjpeg(picture, 90, true));
+    const auto image = DecodeImage(EncodeJpegWithLibjpeg(picture, 90, JpegKind::kGrey));
     ASSERT_TRUE(image);
     const std::uint32_t colour = static_cast<std::uint32_t>(image->ColourAt(20, 10));
     EXPECT_EQ(colour & 0xFF, (colour >> 8) & 0xFF);
@@ -306,12 +316,62 @@ TEST(JpegDecode, GreyFileGivesGreyPixels) {
 }
 
 TEST(JpegDecode, TruncatedFilesFailCleanly) {
-    const Bytes jpeg = EncodeJpegWithLibjpeg(TestPicture(200, 150), 80);
-    for (const std::size_t keep : {std::size_t{3}, std::size_t{40}, jpeg.size() / 2, jpeg.size() - 2}) {
+    for (const JpegKind kind : {JpegKind::kColour, JpegKind::kProgressive}) {
+        const Bytes jpeg = EncodeJpegWithLibjpeg(TestPicture(200, 150), 80, kind);
+        for (const std::size_t keep : {std::size_t{3}, std::size_t{40}, jpeg.size() / 2, jpeg.size() - 2}) {
+            std::string error;
+            const Bytes cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(keep));
+            EXPECT_FALSE(DecodeImage(cut, &error)) << keep;
+            EXPECT_FALSE(error.empty()) << keep;
+        }
+    }
+}
+
+// A uniform CMYK file of the samples (c, m, y, k) as libjpeg writes them, with or without
+// the Adobe marker that says they are stored inverted.
+Bytes EncodeCmykJpeg(std::array<JSAMPLE, 4> samples, bool adobe) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 24;
+    info.image_height = 16;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    info.write_Adobe_marker = adobe ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row;
+    for (unsigned x = 0; x < info.image_width; ++x) row.insert(row.end(), samples.begin(), samples.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+TEST(JpegDecode, CmykFilesGiveThePaperColour) {
+    struct Case {
+        bool adobe;
+        std::uint32_t colour;
+    };
+    // Samples (10, 100, 200, 40). Inverted, they are the paper left by each ink: each
+    // channel times 40/255. Plain, they are the inks: (255 - ink) times (255 - 40)/255.
+    for (const Case c : {Case{true, Rgb(1, 15, 31)}, Case{false, Rgb(206, 130, 46)}}) {
         std::string error;
-        const Bytes cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(keep));
-        EXPECT_FALSE(DecodeImage(cut, &error)) << keep;
-        EXPECT_FALSE(error.empty()) << keep;
+        const auto image = DecodeImage(EncodeCmykJpeg({10, 100, 200, 40}, c.adobe), &error);
+        ASSERT_TRUE(image) << error;
+        const auto colour = static_cast<std::uint32_t>(image->ColourAt(5, 9));
+        for (int shift = 0; shift < 24; shift += 8)
+            EXPECT_NEAR((colour >> shift) & 0xFF, (c.colour >> shift) & 0xFF, 1) << "adobe " << c.adobe;
     }
 }
 
@@ -368,6 +428,103 @@ TEST(PngDecode, TruncatedAndOversizedFilesFailCleanly) {
     huge[16] = 0;  // IHDR width 0x00010040 = 65600
     huge[17] = 1;
     EXPECT_FALSE(DecodeImage(huge, &error));
+}
+
+// The growth of this process's resident memory at its peak while `work` runs. The
+// kernel's high-water mark is reset first, so no earlier test can hide the peak.
+std::optional<std::int64_t> PeakGrowthBytes(const std::function<void()>& work) {
+    const auto kibibytes = [](const char* key) -> std::int64_t {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(key)) return std::stoll(line.substr(std::strlen(key)));
+        return -1;
+    };
+    if (!(std::ofstream("/proc/self/clear_refs") << "5")) return std::nullopt;
+    const std::int64_t before = kibibytes("VmRSS:");
+    work();
+    const std::int64_t peak = kibibytes("VmHWM:");
+    if (before < 0 || peak < 0) return std::nullopt;
+    return (peak - before) * 1024;
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A 74-byte PNG whose header claims width x height RGB pixels and whose image data is
+// six zero bytes.
+Bytes PngBomb(std::uint32_t width, std::uint32_t height) {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto chunk = [&](const char* type, Bytes data) {
+        const auto be32 = [&](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(v >> shift));
+        };
+        be32(static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        be32(Crc32(png.data() + start, png.size() - start));
+    };
+    Bytes header(13, 0);
+    for (int i = 0; i < 4; ++i) {
+        header[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+        header[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+    }
+    header[8] = 8;  // bits per sample
+    header[9] = 2;  // RGB
+    chunk("IHDR", header);
+    // A zlib stream of one stored block: six zero bytes, then their Adler-32 checksum.
+    chunk("IDAT", {0x78, 0x01, 0x01, 0x06, 0x00, 0xF9, 0xFF, 0, 0, 0, 0, 0, 0, 0x00, 0x06, 0x00, 0x01});
+    chunk("IEND", {});
+    return png;
+}
+
+// A JPEG file of `kind` whose frame header claims width x height and whose data stops
+// after its first few blocks.
+Bytes JpegBomb(JpegKind kind, int width, int height) {
+    Bytes jpeg = EncodeJpegWithLibjpeg(TestPicture(64, 64), 80, kind);
+    const std::size_t frame = FindMarker(jpeg, kind == JpegKind::kProgressive ? 0xC2 : 0xC0);
+    jpeg[frame + 5] = static_cast<std::uint8_t>(height >> 8);
+    jpeg[frame + 6] = static_cast<std::uint8_t>(height);
+    jpeg[frame + 7] = static_cast<std::uint8_t>(width >> 8);
+    jpeg[frame + 8] = static_cast<std::uint8_t>(width);
+    jpeg.resize(FindMarker(jpeg, 0xDA) + 60);
+    return jpeg;
+}
+
+TEST(DecodeImage, FilesClaimingMoreThanTheyHoldCostWhatTheyHold) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    };
+    // 8000 x 8000 is within the pixel limit: the raster's 256 MB are claimed, never filled.
+    const Case cases[] = {
+        {"PngBeyondTheLimit", PngBomb(16384, 16384), "too large"},
+        {"PngWithinTheLimit", PngBomb(8000, 8000), "damaged PNG"},
+        {"JpegWithinTheLimit", JpegBomb(JpegKind::kColour, 8000, 8000), "truncated"},
+        {"ProgressiveJpegWithinTheLimit", JpegBomb(JpegKind::kProgressive, 8000, 8000), "truncated"},
+    };
+    EXPECT_EQ(cases[0].file.size(), 74u);
+    for (const Case& c : cases) {
+        std::string error;
+        const auto growth = PeakGrowthBytes([&] { EXPECT_FALSE(DecodeImage(c.file, &error)) << c.name; });
+        if (!growth) GTEST_SKIP() << "this system does not report peak memory";
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_LT(*growth, 16 << 20) << c.name;
+    }
+}
+
+TEST(DecodeImage, PixelLimitIsAnA3PageAt600DpiWithAMargin) {
+    EXPECT_TRUE(ImageSizeAcceptable(7016, 9921));
+    EXPECT_TRUE(ImageSizeAcceptable(7200, 11000));
+    EXPECT_FALSE(ImageSizeAcceptable(9000, 9000));
+    EXPECT_FALSE(ImageSizeAcceptable(kMaxImageSide + 1, 10));
 }
 
 TEST(LoadImageFile, RefusesMissingAndUnknownFiles) {
