@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "recognition/image_file.h"
-
 namespace veltora {
 
-DecodedImage DecodeImageFile(const std::filesystem::path& file) {
+DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterAdmission& admit) {
     DecodedImage decoded;
-    decoded.image = LoadImageFile(file, &decoded.error);
+    decoded.image = LoadImageFile(file, &decoded.error, admit);
     return decoded;
 }
 
-ImagePrefetcher::ImagePrefetcher(std::vector<std::filesystem::path> files, int jobs, ImageDecoder decode)
+ImagePrefetcher::ImagePrefetcher(std::vector<std::filesystem::path> files, int jobs, ImageDecoder decode,
+                                 std::size_t bytesAhead)
     : files_(std::move(files)),
       window_(static_cast<std::size_t>(std::clamp(jobs, 1, kMaxDecodeJobs))),
+      bytesAhead_(bytesAhead),
       decode_(std::move(decode)) {
     const std::size_t threads = std::min(window_, files_.size());
     workers_.reserve(threads);
@@ -42,11 +42,31 @@ void ImagePrefetcher::Work() {
         const std::size_t index = claimed_++;
         peakAhead_ = std::max(peakAhead_, claimed_ - taken_);
         lock.unlock();
-        DecodedImage decoded = decode_(files_[index]);
+        DecodedImage decoded = decode_(files_[index], [this, index](std::size_t bytes) { Admit(index, bytes); });
         lock.lock();
+        // A failed decoding keeps nothing, whatever its header claimed.
+        if (!decoded.image) Release(index);
         ready_.emplace(index, std::move(decoded));
         changed_.notify_all();
     }
+}
+
+void ImagePrefetcher::Admit(std::size_t index, std::size_t bytes) {
+    std::unique_lock lock(mutex_);
+    // The image the reader waits for is always let through, so neither a large image nor
+    // a later one that came first can stall the batch.
+    changed_.wait(lock, [&] { return stopping_ || index == taken_ || bytesCharged_ + bytes <= bytesAhead_; });
+    bytesCharged_ += bytes;
+    charges_[index] += bytes;
+    peakBytes_ = std::max(peakBytes_, bytesCharged_);
+}
+
+void ImagePrefetcher::Release(std::size_t index) {
+    const auto charge = charges_.find(index);
+    if (charge == charges_.end()) return;
+    bytesCharged_ -= charge->second;
+    charges_.erase(charge);
+    changed_.notify_all();
 }
 
 DecodedImage ImagePrefetcher::Next() {
@@ -56,6 +76,7 @@ DecodedImage ImagePrefetcher::Next() {
     changed_.wait(lock, [&] { return ready_.count(index) > 0; });
     auto node = ready_.extract(index);
     ++taken_;
+    Release(index);
     lock.unlock();
     changed_.notify_all();
     return std::move(node.mapped());
@@ -64,6 +85,11 @@ DecodedImage ImagePrefetcher::Next() {
 std::size_t ImagePrefetcher::PeakAhead() const {
     const std::lock_guard lock(mutex_);
     return peakAhead_;
+}
+
+std::size_t ImagePrefetcher::PeakBytesAhead() const {
+    const std::lock_guard lock(mutex_);
+    return peakBytes_;
 }
 
 }  // namespace veltora

@@ -1,9 +1,11 @@
 #pragma once
 // Decoding the images of a batch ahead of the sheet being recognised. Worker threads
 // decode the files in list order into a bounded window, and the marking loop takes them
-// strictly in that order, so results are exactly those of decoding one file after another
-// while at most `jobs` images wait decoded (or are being decoded) at any time: the memory
-// a batch needs does not grow with its length.
+// strictly in that order, so results are exactly those of decoding one file after another.
+// The window is bounded twice: at most `jobs` images wait decoded (or are being decoded)
+// at any time, and together they take at most a budget of bytes (rasters and their files)
+// beyond the one image the reader needs next, so the memory a batch needs grows neither
+// with its length nor with the sizes its files' headers claim.
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "recognition/image_file.h"
 #include "recognition/raster.h"
 
 namespace veltora {
@@ -25,18 +28,22 @@ struct DecodedImage {
     std::string error;
 };
 
-using ImageDecoder = std::function<DecodedImage(const std::filesystem::path&)>;
+// Decodes one file; calls `admit` with the bytes it is about to take, before taking them.
+using ImageDecoder = std::function<DecodedImage(const std::filesystem::path&, const RasterAdmission& admit)>;
 
 // Decodes with LoadImageFile (JPEG, BMP, PNG by their first bytes).
-DecodedImage DecodeImageFile(const std::filesystem::path& file);
+DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterAdmission& admit = {});
 
 inline constexpr int kMaxDecodeJobs = 16;
+// Room for sixteen A4 sheets at 200 dpi or three A3 pages at 300 dpi decoded ahead; an
+// image larger than the budget is still decoded, alone, when the reader needs it next.
+inline constexpr std::size_t kDecodeBytesAhead = std::size_t{256} << 20;
 
 class ImagePrefetcher {
 public:
     // Starts `jobs` (clamped to 1..kMaxDecodeJobs) worker threads on `files`.
-    ImagePrefetcher(std::vector<std::filesystem::path> files, int jobs,
-                    ImageDecoder decode = DecodeImageFile);
+    ImagePrefetcher(std::vector<std::filesystem::path> files, int jobs, ImageDecoder decode = DecodeImageFile,
+                    std::size_t bytesAhead = kDecodeBytesAhead);
     // Stops the workers: a decode under way is finished and dropped.
     ~ImagePrefetcher();
     ImagePrefetcher(const ImagePrefetcher&) = delete;
@@ -48,12 +55,19 @@ public:
 
     // The most images that were being decoded or waited decoded at one time (at most jobs).
     std::size_t PeakAhead() const;
+    // The most bytes admitted for images being decoded or waiting at one time.
+    std::size_t PeakBytesAhead() const;
 
 private:
     void Work();
+    // Waits until file `index` may take `bytes`, then charges them to the window.
+    void Admit(std::size_t index, std::size_t bytes);
+    // Gives back what file `index` was charged. Called with the mutex held.
+    void Release(std::size_t index);
 
     const std::vector<std::filesystem::path> files_;
     const std::size_t window_;
+    const std::size_t bytesAhead_;
     const ImageDecoder decode_;
 
     mutable std::mutex mutex_;
@@ -61,7 +75,10 @@ private:
     std::size_t claimed_ = 0;  // files handed to a worker
     std::size_t taken_ = 0;    // files handed to the caller
     std::size_t peakAhead_ = 0;
+    std::size_t bytesCharged_ = 0;
+    std::size_t peakBytes_ = 0;
     bool stopping_ = false;
+    std::map<std::size_t, std::size_t> charges_;  // file index -> bytes
     std::map<std::size_t, DecodedImage> ready_;
     std::vector<std::jthread> workers_;
 };

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,21 +12,25 @@
 namespace veltora {
 namespace {
 
-// A decoder that records how many decodings overlap and gives each file a raster whose
-// width is the number in its name ("fail" names give an error).
+// A decoder that records how many decodings overlap, asks for `bytes` (ten times as much
+// for a name starting with "big") and gives each file a raster whose width is the number
+// in its name ("fail" names give an error after asking).
 class CountingDecoder {
 public:
+    std::size_t bytes = 100;
     std::atomic<int> running{0};
     std::atomic<int> peak{0};
 
-    DecodedImage operator()(const std::filesystem::path& file) {
+    DecodedImage operator()(const std::filesystem::path& file, const RasterAdmission& admit) {
+        const std::string name = file.string();
+        admit(name.starts_with("big") ? 10 * bytes : bytes);
         const int now = ++running;
         for (int seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         --running;
-        if (file.string() == "fail") return {std::nullopt, "cannot read"};
-        return {Raster(std::stoi(file.string()), 1), ""};
+        if (name == "fail") return {std::nullopt, "cannot read"};
+        return {Raster(std::stoi(name.starts_with("big") ? name.substr(3) : name), 1), ""};
     }
 };
 
@@ -38,7 +43,7 @@ std::vector<std::filesystem::path> Files(int count) {
 TEST(ImagePrefetcher, HandsOutEveryDecodingInListOrder) {
     for (const int jobs : {1, 2, 4}) {
         CountingDecoder decoder;
-        ImagePrefetcher prefetcher(Files(12), jobs, [&](const auto& file) { return decoder(file); });
+        ImagePrefetcher prefetcher(Files(12), jobs, std::ref(decoder));
         for (int i = 1; i <= 12; ++i) {
             DecodedImage decoded = prefetcher.Next();
             if (i == 5) {
@@ -56,7 +61,7 @@ TEST(ImagePrefetcher, HandsOutEveryDecodingInListOrder) {
 
 TEST(ImagePrefetcher, DecodesNoMoreThanItsJobsAheadOfASlowReader) {
     CountingDecoder decoder;
-    ImagePrefetcher prefetcher(Files(30), 3, [&](const auto& file) { return decoder(file); });
+    ImagePrefetcher prefetcher(Files(30), 3, std::ref(decoder));
     for (int i = 0; i < 30; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         prefetcher.Next();
@@ -65,10 +70,30 @@ TEST(ImagePrefetcher, DecodesNoMoreThanItsJobsAheadOfASlowReader) {
     EXPECT_GE(prefetcher.PeakAhead(), 1u);
 }
 
+TEST(ImagePrefetcher, KeepsTheBytesAheadWithinItsBudget) {
+    // Four jobs of 100-byte images under a 250-byte budget: two images ahead, plus the one
+    // the reader needs next, which is let through even over the budget; so is an image
+    // larger than the whole budget, alone. A failed decoding gives its bytes back.
+    CountingDecoder decoder;
+    std::vector<std::filesystem::path> files = Files(24);
+    files[11] = "big12";
+    ImagePrefetcher prefetcher(files, 4, std::ref(decoder), 250);
+    for (int i = 1; i <= 24; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const DecodedImage decoded = prefetcher.Next();
+        if (i == 5) continue;
+        ASSERT_TRUE(decoded.image) << i;
+        EXPECT_EQ(decoded.image->Width(), i);
+    }
+    EXPECT_LE(prefetcher.PeakBytesAhead(), 1000u + 200u);
+    EXPECT_LE(decoder.peak.load(), 3);
+    EXPECT_GE(decoder.peak.load(), 2) << "the budget still lets two images decode at once";
+}
+
 TEST(ImagePrefetcher, StopsCleanlyWithImagesLeftUntaken) {
     CountingDecoder decoder;
     {
-        ImagePrefetcher prefetcher(Files(50), 2, [&](const auto& file) { return decoder(file); });
+        ImagePrefetcher prefetcher(Files(50), 2, std::ref(decoder));
         prefetcher.Next();
     }
     EXPECT_EQ(decoder.running.load(), 0);
