@@ -182,7 +182,9 @@ TEST_F(MarkingCommands, DeleteRemovesTheEntryAndItsFileOnlyOnYes) {
     };
 
     host.answers = {false};
-    EXPECT_EQ(DeleteSelected(ws, state, ctx, host, rowOf(kept)), rowOf(kept) - 1);
+    // The row is taken before the call: DeleteSelected changes what rowOf finds.
+    const int keptRow = rowOf(kept);
+    EXPECT_EQ(DeleteSelected(ws, state, ctx, host, keptRow), keptRow - 1);
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_EQ(ws.MarkCount(), 1);
     EXPECT_EQ(host.questions.back(), "|" + Text(kAlsoDeleteFileKey) + "\n" + kept.string());
