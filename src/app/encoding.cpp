@@ -68,7 +68,75 @@ std::string Convert(const char* to, const char* from, std::string_view input,
     return output;
 }
 
+// Length of the well-formed UTF-8 character at the start of `rest` (overlong forms,
+// surrogates and values beyond U+10FFFF are not well-formed), or 0.
+std::size_t Utf8CharacterLength(std::string_view rest) {
+    const auto byte = [&rest](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || rest.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    // The second byte's range rules out the overlong, surrogate and too-large forms.
+    const unsigned char second = byte(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+bool IsAsciiLetter(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return false;
+    const char c = text[at];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A two-byte UTF-8 character at `at` that says the text is UTF-8 rather than GBK: its
+// second byte is no GB2312 trail byte, or it is a Latin letter next to an ASCII letter.
+bool TwoByteCharacterIsUtf8Evidence(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto trail = static_cast<unsigned char>(text[at + 1]);
+    if (trail < 0xA1) return true;
+    const unsigned codePoint = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
+    const bool latinLetter = codePoint >= 0xC0 && codePoint <= 0x24F && codePoint != 0xD7 && codePoint != 0xF7;
+    return latinLetter && ((at > 0 && IsAsciiLetter(text, at - 1)) || IsAsciiLetter(text, at + 2));
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8ByteOrderMark)) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    return bytes;
+}
+
 }  // namespace
+
+TextEncoding DetectTextEncoding(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8ByteOrderMark)) return TextEncoding::kUtf8;
+    bool utf8Evidence = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = Utf8CharacterLength(bytes.substr(at));
+        if (length == 0) return TextEncoding::kGbk;
+        if (length > 2 || (length == 2 && !utf8Evidence && TwoByteCharacterIsUtf8Evidence(bytes, at)))
+            utf8Evidence = true;
+        at += length;
+    }
+    return utf8Evidence ? TextEncoding::kUtf8 : TextEncoding::kGbk;
+}
+
+std::string TextToUtf8(std::string_view bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::kGbk) return GbkToUtf8(bytes);
+    return Convert("UTF-8", "UTF-8", bytes, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+}
+
+std::string FileTextToUtf8(std::string_view bytes) {
+    return TextToUtf8(WithoutByteOrderMark(bytes), DetectTextEncoding(bytes));
+}
+
+std::string FileTextToGbk(std::string_view bytes) {
+    if (DetectTextEncoding(bytes) == TextEncoding::kGbk) return std::string(bytes);
+    return Utf8ToGbk(WithoutByteOrderMark(bytes));
+}
 
 std::string GbkToUtf8(std::string_view gbk) {
     // A byte GBK rejects is skipped alone, so a following valid character survives.

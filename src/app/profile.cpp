@@ -109,19 +109,26 @@ std::string StorableValue(std::string_view utf8Value) {
 
 ProfileFile::ProfileFile(const fs::path& file) : ProfileFile(Load(file).value_or(ProfileFile())) {}
 
-std::optional<ProfileFile> ProfileFile::Load(const fs::path& file) {
+std::optional<ProfileFile> ProfileFile::Load(const fs::path& file, Problem* problem) {
+    const auto refuse = [problem](Problem why) -> std::optional<ProfileFile> {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    if (problem) *problem = Problem::kNone;
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) return ProfileFile();
-    if (error || status.type() != fs::file_type::regular) return std::nullopt;
+    if (error || status.type() != fs::file_type::regular) return refuse(Problem::kUnreadable);
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > kMaxFileBytes) return std::nullopt;
+    if (error) return refuse(Problem::kUnreadable);
+    if (size > kMaxFileBytes) return refuse(Problem::kTooLarge);
 
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return refuse(Problem::kUnreadable);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return std::nullopt;
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return refuse(Problem::kUnreadable);
+    bytes = FileTextToGbk(bytes);
 
     ProfileFile profile;
     std::string_view rest = bytes;
@@ -199,6 +206,16 @@ bool ProfileFile::Save(const fs::path& file) const {
         for (const std::string& line : section.lines) bytes += line + "\r\n";
     }
     return WriteFileAtomically(file, bytes);
+}
+
+std::string ProblemText(ProfileFile::Problem problem) {
+    switch (problem) {
+        case ProfileFile::Problem::kTooLarge:
+            return "file too large (over " + std::to_string(ProfileFile::kMaxFileBytes >> 20) + " MiB)";
+        case ProfileFile::Problem::kUnreadable: return "the file cannot be read";
+        case ProfileFile::Problem::kNone: break;
+    }
+    return "";
 }
 
 std::string ReadProfile(std::string_view section, std::string_view key, const fs::path& file) {

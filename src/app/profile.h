@@ -10,6 +10,8 @@
 //   trailing blanks and tabs, losing one matching pair of enclosing double or single
 //   quotes, then cut after its 255th byte as stored on disk; a GBK character that the cut
 //   would split is dropped whole. Bytes that are not GBK read as U+FFFD.
+// - A file in UTF-8 (see DetectTextEncoding) is read as GBK text converted from it, so it
+//   is written back in GBK; characters GBK cannot hold read as '?'.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,12 +29,16 @@ public:
     // Files above this size are not profiles; they read as unreadable.
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
+    // Why a file that exists could not be read.
+    enum class Problem { kNone, kTooLarge, kUnreadable };
+
     ProfileFile() = default;
     // A missing or unreadable file reads as empty.
     explicit ProfileFile(const std::filesystem::path& file);
     // An empty profile for a missing file; nothing when the file exists but cannot be read,
     // so that writing it back can never wipe out a file that was merely unreadable.
-    static std::optional<ProfileFile> Load(const std::filesystem::path& file);
+    // `problem`, when given, tells why.
+    static std::optional<ProfileFile> Load(const std::filesystem::path& file, Problem* problem = nullptr);
 
     // The value of `key` in `section`, or "" when the section or the key does not exist.
     std::string Read(std::string_view section, std::string_view key) const;
@@ -55,6 +61,10 @@ private:
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> first section
 };
+
+// Why a file that exists could not be read, as refusals say it ("file too large (over
+// 64 MiB)"); "" for kNone. Rosters share the size limit of profiles.
+std::string ProblemText(ProfileFile::Problem problem);
 
 std::string ReadProfile(std::string_view section, std::string_view key,
                         const std::filesystem::path& file);

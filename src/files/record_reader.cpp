@@ -61,7 +61,7 @@ std::string RecordReader::ReadField() {
     }
     std::string text = ReadFieldText();
     ConsumeSeparator();
-    return GbkToUtf8(text);
+    return TextToUtf8(text, encoding_);
 }
 
 std::vector<std::string> RecordReader::ReadRecord(int count) {
@@ -76,7 +76,7 @@ std::vector<std::string> RecordReader::ReadLine(int maxFields) {
     for (;;) {
         SkipBlanks();
         std::string text = ReadFieldText();
-        if (static_cast<int>(fields.size()) < maxFields) fields.push_back(GbkToUtf8(text));
+        if (static_cast<int>(fields.size()) < maxFields) fields.push_back(TextToUtf8(text, encoding_));
         if (Peek() != ',') break;
         Get();
     }

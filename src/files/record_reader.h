@@ -1,12 +1,14 @@
 #pragma once
 // Reads the quoted comma-separated record files (rosters, results, marking records,
-// answers and points) from their GBK bytes. A field is either a text in double quotes or
+// answers and points) from their bytes on disk. A field is either a text in double quotes or
 // a bare text up to the next comma or line end; a line end separates fields just as a
 // comma does. Hand-made and damaged files read without failing: whatever cannot be read
 // gives empty fields.
 #include <istream>
 #include <string>
 #include <vector>
+
+#include "app/encoding.h"
 
 namespace veltora {
 
@@ -16,7 +18,9 @@ inline constexpr std::size_t kMaxFieldBytes = 4096;
 
 class RecordReader {
 public:
-    explicit RecordReader(std::istream& in) : in_(*in.rdbuf()) {}
+    // Fields are GBK on disk unless `encoding` says UTF-8; both read as UTF-8.
+    explicit RecordReader(std::istream& in, TextEncoding encoding = TextEncoding::kGbk)
+        : in_(*in.rdbuf()), encoding_(encoding) {}
 
     // True when nothing but blanks and line ends remain; skips blank lines.
     bool NoMoreRecords();
@@ -46,6 +50,7 @@ private:
 
     static constexpr int Eof = std::char_traits<char>::eof();
     std::streambuf& in_;
+    TextEncoding encoding_;
     bool atLineStart_ = true;
 };
 

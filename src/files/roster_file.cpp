@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/atomic_file.h"
+#include "app/encoding.h"
 #include "files/record_reader.h"
 #include "files/record_writer.h"
 
@@ -16,23 +18,41 @@ constexpr int kRosterFileColumns[kRosterFileFields] = {kRosterNo, kRosterName, k
 
 }  // namespace
 
-bool ReadRoster(Workspace& ws, const std::filesystem::path& path) {
+RosterRead ReadRoster(Workspace& ws, const std::filesystem::path& path) {
+    RosterRead outcome;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!std::filesystem::is_regular_file(path, error)) return outcome;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > ProfileFile::kMaxFileBytes) {
+        outcome.problem = error ? ProfileFile::Problem::kUnreadable : ProfileFile::Problem::kTooLarge;
+        return outcome;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        outcome.problem = ProfileFile::Problem::kUnreadable;
+        return outcome;
+    }
+    const TextEncoding encoding = DetectTextEncoding(bytes);
+    const std::size_t mark = std::string_view(bytes).starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+    std::istringstream in(bytes.substr(mark));
 
     ws.ResetForRosterLoad();
-    RecordReader reader(in);
+    RecordReader reader(in, encoding);
     int n = 0;
-    while (n < kMaxRosterRows && !reader.NoMoreRecords()) {
+    while (!reader.NoMoreRecords()) {
+        if (n == kMaxRosterRows) {
+            outcome.cut = true;
+            break;
+        }
         ++n;
         const auto fields = reader.ReadRecord(kRosterFileFields);
         for (int i = 0; i < kRosterFileFields; ++i) ws.roster.SetCell(n, kRosterFileColumns[i], fields[i]);
     }
     ws.rosterCount = static_cast<std::int16_t>(n);
     ws.resultCount = static_cast<std::int16_t>(n);
-    return true;
+    outcome.read = true;
+    return outcome;
 }
 
 bool WriteRoster(const Workspace& ws, const std::filesystem::path& path) {

@@ -171,6 +171,23 @@ TEST_F(Profile, ChineseTextIsStoredAsGbk) {
     EXPECT_EQ(ReadProfile("考试", "名称", file), "期中考试 一班");
 }
 
+// Papers, templates and language files saved by today's editors: the same text in GBK,
+// in UTF-8 and in UTF-8 with a byte-order mark, with either line end, reads the same, and
+// a file written back is GBK.
+TEST_F(Profile, Utf8FilesReadAsUtf8AndAreWrittenBackInGbk) {
+    const std::string text = "[考试]\n名称 = 期中考试 一班\n[MAIN]\nTestTotal=3\n";
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& bytes : {Utf8ToGbk(crlf), Utf8ToGbk(text), crlf, text, "\xEF\xBB\xBF" + crlf,
+                                     "\xEF\xBB\xBF" + text}) {
+        WriteBytes(file, bytes);
+        EXPECT_EQ(ReadProfile("考试", "名称", file), "期中考试 一班") << bytes;
+        EXPECT_EQ(ReadProfile("main", "TestTotal", file), "3") << bytes;
+        ASSERT_TRUE(WriteProfile("MAIN", "TestTotal", "4", file));
+        EXPECT_EQ(ReadBytes(file), Utf8ToGbk(std::string(crlf).replace(crlf.find("=3"), 2, "=4")));
+    }
+}
+
 TEST_F(Profile, UnstorableNamesAreRefusedAndValuesKeptOnOneLine) {
     WriteBytes(file, "[s]\r\nk=1\r\n");
     const struct {
@@ -198,7 +215,9 @@ TEST_F(Profile, ProfileFileWritesManyKeysAndSavesOnce) {
 TEST_F(Profile, OversizedFileIsNeverRewritten) {
     WriteBytes(file, "[s]\r\nk=1\r\n");
     fs::resize_file(file, ProfileFile::kMaxFileBytes + 1);  // sparse, so cheap
-    EXPECT_FALSE(ProfileFile::Load(file));
+    ProfileFile::Problem problem = ProfileFile::Problem::kNone;
+    EXPECT_FALSE(ProfileFile::Load(file, &problem));
+    EXPECT_EQ(ProblemText(problem), "file too large (over 64 MiB)");
     EXPECT_EQ(ReadProfile("s", "k", file), "");
     EXPECT_FALSE(WriteProfile("s", "k", "2", file));
     EXPECT_EQ(fs::file_size(file), ProfileFile::kMaxFileBytes + 1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/encoding.h"
 #include "support/temp_home.h"
 
 namespace veltora {
@@ -76,12 +77,47 @@ TEST(RosterFile, DamagedFilesReadWithoutFailing) {
     EXPECT_EQ(invalid[0][1], "\xEF\xBF\xBD");
 }
 
-TEST(RosterFile, NoMoreThanTheRosterLimitIsRead) {
+// The same roster as a spreadsheet saves it today: GBK, UTF-8 or UTF-8 with a byte-order
+// mark, with CR LF or LF line ends.
+TEST(RosterFile, GbkAndUtf8FilesWithEitherLineEndReadTheSame) {
+    const std::string lf = "\"20250301\",\"张三\",\"5\",\"\"\n\"20250302\",\"王小明\",\"\",\"备注\"\n";
+    std::string crlf;
+    for (const char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Rows expected = {{"20250301", "张三", "5", ""}, {"20250302", "王小明", "", "备注"}};
+    for (const std::string& text : {lf, crlf})
+        for (const std::string& bytes : {Utf8ToGbk(text), text, std::string(kUtf8ByteOrderMark) + text})
+            EXPECT_EQ(ReadRosterBytes(bytes), expected) << bytes;
+}
+
+TEST(RosterFile, RecordsBeyondTheRosterLimitAreLeftOutAndThatIsSaid) {
+    TempHome home(false);
     std::string bytes;
     for (int r = 1; r <= kMaxRosterRows + 5; ++r) bytes += "\"" + std::to_string(r) + "\",\"n\",\"\",\"\"\r\n";
-    const Rows rows = ReadRosterBytes(bytes);
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMaxRosterRows));
-    EXPECT_EQ(rows.back()[0], std::to_string(kMaxRosterRows));
+    const struct {
+        std::string bytes;
+        bool cut;
+    } cases[] = {{bytes, true}, {bytes.substr(0, bytes.find("\"10001\"")) + "\r\n\r\n", false}};
+    for (const auto& [file, cut] : cases) {
+        WriteBytes(home / "r.txt", file);
+        Workspace ws;
+        const RosterRead read = ReadRoster(ws, home / "r.txt");
+        EXPECT_TRUE(read.read);
+        EXPECT_EQ(read.cut, cut);
+        ASSERT_EQ(ws.rosterCount, kMaxRosterRows);
+        EXPECT_EQ(ws.roster.Cell(kMaxRosterRows, kRosterNo), std::to_string(kMaxRosterRows));
+    }
+}
+
+TEST(RosterFile, AFileTooLargeIsRefusedAndSaysSo) {
+    TempHome home(false);
+    WriteBytes(home / "r.txt", "\"1\",\"A\",\"\",\"\"\r\n");
+    std::filesystem::resize_file(home / "r.txt", ProfileFile::kMaxFileBytes + 1);  // sparse
+    Workspace ws;
+    SetRoster(ws, {{"9", "kept", "", ""}});
+    const RosterRead read = ReadRoster(ws, home / "r.txt");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(ProblemText(read.problem), "file too large (over 64 MiB)");
+    EXPECT_EQ(RosterRows(ws), (Rows{{"9", "kept", "", ""}}));
 }
 
 TEST(RosterFile, LoadingResetsResultsAndQuestionScores) {
