@@ -7,6 +7,7 @@
 #include "app/rounding.h"
 #include "app/text_to_number.h"
 #include "files/file_names.h"
+#include "files/score_set_journal.h"
 
 namespace veltora {
 
@@ -83,6 +84,8 @@ FileLists FillFileLists(const AppContext& ctx) {
     lists.papers.selected = RememberedPosition(paperValue, lists.papers);
     lists.rosters.selected = RememberedPosition(settings.Read(kUserSection, kRosterKey), lists.rosters);
 
+    // A save that died is rolled back before its set is offered.
+    RecoverScoreSets(ctx.Path(kScoreFolder));
     lists.scoreSets = ListWithBlank(ctx, kScoreFolder, kScoreSetExtension);
     lists.scoreSets.selected = 0;
     return lists;

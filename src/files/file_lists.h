@@ -49,7 +49,8 @@ struct FileLists {
 // roster positions (from "sys/reg.cho", or "sys/sys.cho" when the paper position there
 // reads 0), or -1 when the remembered position does not name an entry. Nothing is loaded
 // here; selecting the paper and the roster loads them. The template list has no selection
-// and the score-set list selects entry 0.
+// and the score-set list selects entry 0. Saves of score sets that died are rolled back
+// before the sets are listed.
 FileLists FillFileLists(const AppContext& ctx);
 
 // Writes the paper and roster positions to "sys/reg.cho", section "USER". False when the

@@ -29,8 +29,9 @@ ScoreSetFiles ScoreSetFilesOf(const std::filesystem::path& folder, std::string_v
 // for each of sheets 1..max(resultCount, MarkCount) (so every marked sheet is kept even
 // when the results table is shorter), and marking records 1..MarkCount. All five files are
 // written beside their targets first; only when all five succeeded do they replace the
-// old ones, the ".CHO" file (which stands for the set in the list) last. False, with the
-// files that were there untouched, when any write fails or `baseName` is not storable.
+// old ones, the ".CHO" file (which stands for the set in the list) last, as one change
+// (ScoreSetJournal): a failure or a kill at any moment leaves the old set. False, with
+// the files that were there untouched, when any write fails or `baseName` is not storable.
 bool WriteScoreSet(const Workspace& ws, const std::filesystem::path& folder, std::string_view baseName);
 
 // Which members of a set were found and read.
@@ -51,6 +52,7 @@ struct ScoreSetRead {
 // marking records to the end of the file (blank lines skipped, at most the table's
 // limit), answer and point lines one per sheet whatever the results count, fields beyond
 // question 500 ignored.
+// A save of the folder that died is rolled back first (RecoverScoreSets).
 // Nothing is read for a base name that is not a plain file name.
 ScoreSetRead ReadScoreSet(Workspace& ws, const std::filesystem::path& folder, std::string_view baseName);
 

@@ -9,6 +9,7 @@
 #include "files/file_names.h"
 #include "files/record_reader.h"
 #include "files/score_set_file.h"
+#include "files/score_set_journal.h"
 #include "scoring/paper_file.h"
 
 namespace veltora {
@@ -79,6 +80,9 @@ float PointsOf(const std::string& field) {
 ScoreSetRead ReadScoreSet(Workspace& ws, const std::filesystem::path& folder, std::string_view baseName) {
     ScoreSetRead read;
     if (!IsPlainFileName(baseName)) return read;
+    // Held while reading, so that a save running in another process is never read half done.
+    const ScoreFolderLock lock(folder);
+    if (lock.Ok()) RecoverScoreSetsLocked(folder);
     const ScoreSetFiles files = ScoreSetFilesOf(folder, baseName);
 
     if (auto in = OpenMember(files.results)) {

@@ -7,6 +7,7 @@
 #include "files/file_names.h"
 #include "files/record_writer.h"
 #include "files/score_set_file.h"
+#include "files/score_set_journal.h"
 #include "files/staged_file.h"
 #include "scoring/paper_file.h"
 
@@ -39,6 +40,10 @@ void WriteQuestionLines(StagedFile& file, int count, const FieldOf& fieldOf) {
 
 bool WriteScoreSet(const Workspace& ws, const std::filesystem::path& folder, std::string_view baseName) {
     if (!IsStorableBaseName(baseName)) return false;
+    // Held to the end: no other save or recovery runs in the folder meanwhile.
+    const ScoreFolderLock lock(folder);
+    if (!lock.Ok()) return false;
+    RecoverScoreSetsLocked(folder);
     const ScoreSetFiles files = ScoreSetFilesOf(folder, baseName);
     StagedFile results(files.results), paper(files.paper), answers(files.answers), points(files.points),
         records(files.records);
@@ -65,7 +70,12 @@ bool WriteScoreSet(const Workspace& ws, const std::filesystem::path& folder, std
         std::error_code error;
         if (std::filesystem::is_directory(file->Target(), error)) return false;
     }
-    return results.Commit() && answers.Commit() && points.Commit() && records.Commit() && paper.Commit();
+    // From here until the commit, the journal puts the old set back if anything fails
+    // or the process dies.
+    ScoreSetJournal journal(folder, baseName);
+    if (!journal.Begin({files.results, files.answers, files.points, files.records, files.paper}, lock)) return false;
+    return results.Commit() && answers.Commit() && points.Commit() && records.Commit() && paper.Commit() &&
+           journal.Commit(lock);
 }
 
 }  // namespace veltora
