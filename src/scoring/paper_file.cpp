@@ -1,6 +1,7 @@
 #include "scoring/paper_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/number_text.h"
@@ -110,8 +111,23 @@ void ReadPaper(TestPaper& paper, const ProfileFile& profile) {
     paper.scoringStandard[0] = paper.standardScoreForAll;
 }
 
-void ReadPaper(TestPaper& paper, const std::filesystem::path& file) {
-    ReadPaper(paper, ProfileFile(file));
+PaperFileRead ReadPaper(TestPaper& paper, const std::filesystem::path& file) {
+    PaperFileRead read;
+    const ProfileFile profile = ProfileFile::Load(file, &read.problem).value_or(ProfileFile());
+    ReadPaper(paper, profile);
+    read.statedQuestions = TextToNumber(profile.Read(kMain, "TestTotal"));
+    return read;
+}
+
+std::string QuestionCountProblem(double statedQuestions, const TemplateModel& model) {
+    const auto count = [](double value) { return PaperNumber(value); };
+    if (!(statedQuestions <= kMaxQuestions))
+        return "the test paper states " + count(statedQuestions) + " questions; a paper holds at most " +
+               std::to_string(kMaxQuestions);
+    if (std::nearbyint(statedQuestions) > model.questionsTotal)
+        return "the test paper has " + count(std::nearbyint(statedQuestions)) +
+               " questions, but its answer-sheet template lays out only " + std::to_string(model.questionsTotal);
+    return "";
 }
 
 }  // namespace veltora

@@ -20,7 +20,18 @@ bool WritePaper(const TestPaper& paper, const std::filesystem::path& file);
 // fit to the nearest end of the range; a negative AnswerSheetType is ignored. The default
 // standard also becomes scoringStandard[0] and decides usePerQuestionStandards.
 void ReadPaper(TestPaper& paper, const ProfileFile& profile);
+
+// What reading a paper file met that the reader cannot put right by itself.
+struct PaperFileRead {
+    ProfileFile::Problem problem = ProfileFile::Problem::kNone;  // the file exists but was not read
+    double statedQuestions = 0;  // TestTotal as the file states it, before it is brought to 0..500
+};
 // A missing or unreadable file reads as empty: no questions.
-void ReadPaper(TestPaper& paper, const std::filesystem::path& file);
+PaperFileRead ReadPaper(TestPaper& paper, const std::filesystem::path& file);
+
+// "" when a paper stating `statedQuestions` questions can be marked on `model`; otherwise
+// why not: more questions than the paper can hold, or than the template lays out (the
+// questions beyond the template would count as unanswered on every sheet).
+std::string QuestionCountProblem(double statedQuestions, const TemplateModel& model);
 
 }  // namespace veltora

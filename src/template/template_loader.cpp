@@ -81,7 +81,9 @@ bool LoadTemplate(const AppContext& context, std::string_view name, TemplateMode
     std::error_code error;
     if (!path || !std::filesystem::is_regular_file(*path, error)) return false;
 
-    const ProfileFile file(*path);
+    ProfileFile::Problem problem = ProfileFile::Problem::kNone;
+    const ProfileFile file = ProfileFile::Load(*path, &problem).value_or(ProfileFile());
+    model.fileProblem = ProblemText(problem);
     const auto mainValue = [&file](std::string_view key) { return TemplateInteger(file.Read("MAIN", key)); };
     model.questionsTotal = mainValue("Questions_Total");
     model.cardColumns = mainValue("CARD_Columns");

@@ -38,6 +38,9 @@ struct TemplateModel {
     // Indices 0..questionsTotal+1; element 0 holds the default.
     std::vector<ItemLayout> questions = std::vector<ItemLayout>(2);
     std::vector<std::string> questionNames = std::vector<std::string>(2);
+    // Why the template file could not be read although it exists ("" when it was read);
+    // the values then read as empty and ValidateTemplate reports this reason instead.
+    std::string fileProblem;
 };
 
 }  // namespace veltora

@@ -146,8 +146,10 @@ TEST_F(SheetMarks, RefusesAnswersAndNumbersTheTemplateCannotHold) {
 
 TEST(MakeSheetSpec, RefusesMissingAndUnprintableTemplates) {
     test::TempHome home;
-    test::WriteBytes(home / "DaTiKa" / "NoPrint.DTK", "[MAIN]\r\nQuestions_Total=1\r\nCARD_Columns=5\r\nCARD_Rows=5\r\n");
-    test::WriteBytes(home / "DaTiKa" / "TooBig.DTK", "[MAIN]\r\nCARD_Columns=500\r\nCARD_Rows=5\r\n");
+    test::WriteBytes(home / "DaTiKa" / "NoPrint.DTK",
+                     "[MAIN]\r\nQuestions_Total=1\r\nCARD_Columns=5\r\nCARD_Rows=5\r\n"
+                     "[Fills]\r\ndefault=4\r\n[X]\r\ndefault=1\r\n[Y]\r\ndefault=1\r\n");
+    test::WriteBytes(home / "DaTiKa" / "TooBig.DTK", "[MAIN]\r\nQuestions_Total=1\r\nCARD_Columns=500\r\nCARD_Rows=5\r\n");
     const AppContext context(home.Path());
     std::string error;
     EXPECT_FALSE(MakeSheetSpec(context, "Absent", error));

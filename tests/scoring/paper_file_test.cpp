@@ -147,5 +147,36 @@ TEST_F(PaperFileTest, EmptyPaperKeepsThePerQuestionTables) {
     EXPECT_EQ(paper.correctAnswer[1], "A");
 }
 
+// A paper stating more questions than it can hold, or than its template lays out, is said
+// to be so rather than marked with questions nobody can answer.
+TEST_F(PaperFileTest, StatedQuestionCountIsKeptAndCheckedAgainstTheTemplate) {
+    TemplateModel sixty;
+    sixty.questionsTotal = 60;
+    const struct {
+        const char* main;
+        const char* problem;
+    } cases[] = {
+        {"TestTotal=60\r\n", ""},
+        {"TestTotal=59.5\r\n", ""},
+        {"TestTotal=61\r\n", "the test paper has 61 questions, but its answer-sheet template lays out only 60"},
+        {"TestTotal=99999\r\n", "the test paper states 99999 questions; a paper holds at most 500"},
+    };
+    for (const auto& [main, problem] : cases) {
+        Write(std::string("[MAIN]\r\n") + main);
+        TestPaper paper;
+        const PaperFileRead read = ReadPaper(paper, file);
+        EXPECT_EQ(read.problem, ProfileFile::Problem::kNone);
+        EXPECT_EQ(QuestionCountProblem(read.statedQuestions, sixty), problem) << main;
+    }
+}
+
+TEST_F(PaperFileTest, AFileTooLargeReadsAsNoPaperAndSaysSo) {
+    Write("[MAIN]\r\nTestTotal=3\r\n");
+    std::filesystem::resize_file(file, ProfileFile::kMaxFileBytes + 1);  // sparse
+    TestPaper paper;
+    EXPECT_EQ(ReadPaper(paper, file).problem, ProfileFile::Problem::kTooLarge);
+    EXPECT_EQ(paper.testTotal, 0);
+}
+
 }  // namespace
 }  // namespace veltora

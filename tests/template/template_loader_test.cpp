@@ -7,6 +7,7 @@
 #include "app/app_context.h"
 #include "app/encoding.h"
 #include "support/temp_home.h"
+#include "template/template_validation.h"
 
 namespace veltora {
 namespace {
@@ -111,6 +112,40 @@ TEST(LoadTemplate, ReadsEveryValueWithDefaultsForMissingAndEmptyKeys) {
     EXPECT_EQ(model.questions[3].y, 4);
     EXPECT_EQ(model.questionNames[1], "Q-one");
     EXPECT_EQ(model.questionNames[2], "2");
+}
+
+// Files that load but must not be used: each would otherwise "recognise" every sheet with
+// no answers.
+TEST(LoadTemplate, DamagedFilesAreRefusedWithTheirReason) {
+    const std::string_view small = kSmallTemplate;
+    const struct {
+        std::string contents;
+        const char* refusal;
+    } cases[] = {
+        {"[MAIN]\n", "Questions_Total is 0"},
+        {"[MAIN]\nQuestions_Total=4\nCARD_Columns=12\nCARD_Rows=9\n", "question 1: number of options is 0"},
+        {std::string(small.substr(0, small.find("[X]"))), "question 1 uses the cells (0, 0) to (3, 0), off the grid"},
+        {std::string(small).replace(small.find("=4"), 2, "=nan"), "Questions_Total is 0"},
+    };
+    for (const auto& [contents, refusal] : cases) {
+        TemplateFolder folder;
+        folder.Write("Bad.DTK", contents);
+        TemplateModel model;
+        ASSERT_TRUE(LoadTemplate(folder.Context(), "Bad", model));
+        const std::vector<std::string> problems = ValidateTemplate(model);
+        ASSERT_FALSE(problems.empty()) << contents;
+        EXPECT_NE(problems.front().find(refusal), std::string::npos) << problems.front();
+    }
+}
+
+TEST(LoadTemplate, AFileTooLargeToBeATemplateSaysSo) {
+    TemplateFolder folder;
+    folder.Write("Huge.DTK", kSmallTemplate);
+    const auto file = folder.Context().Path("DaTiKa/Huge.DTK");
+    std::filesystem::resize_file(file, ProfileFile::kMaxFileBytes + 1);  // sparse: no real disk use
+    TemplateModel model;
+    ASSERT_TRUE(LoadTemplate(folder.Context(), "Huge", model));
+    EXPECT_EQ(ValidateTemplate(model), std::vector<std::string>{"file too large (over 64 MiB)"});
 }
 
 TEST(LoadTemplate, MissingFileLeavesTheModelUnchanged) {

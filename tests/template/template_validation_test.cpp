@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DigitAcross", [](TemplateModel& m) { m.digits[1] = ItemLayout{0, 10, 2, 95, 1}; },
                    "(95, 1) to (104, 1)"},
         BrokenCase{"DigitReturnSet", [](TemplateModel& m) { m.digits[1].returnSet = -1; },
-                   "examinee-number digit 1: return set is -1"}),
+                   "examinee-number digit 1: return set is -1"},
+        BrokenCase{"NoQuestions", [](TemplateModel& m) { m.questionsTotal = 0; }, "Questions_Total is 0"},
+        BrokenCase{"QuestionWithoutOptions", [](TemplateModel& m) { m.questions[2].fills = 0; },
+                   "question 2: number of options is 0"},
+        BrokenCase{"OptionsOffTheGrid", [](TemplateModel& m) { m.questions[2].x = 8; },
+                   "question 2 uses the cells (8, 3) to (11, 3), off the grid of columns 1..10 and rows -10..8"},
+        BrokenCase{"OptionsOnTheFrame", [](TemplateModel& m) { m.questions[1] = ItemLayout{1, 4, 1, 0, 2}; },
+                   "question 1 uses the cells (0, 2) to (0, 5), off the grid"},
+        BrokenCase{"DigitAboveTheHeadRows", [](TemplateModel& m) { m.digits[1].y = -11; },
+                   "examinee-number digit 1 uses the cells (3, -11) to (3, -2), off the grid"},
+        BrokenCase{"FileTooLarge", [](TemplateModel& m) { m.fileProblem = "file too large (over 64 MiB)"; },
+                   "file too large"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValidateTemplate, ReportsLayoutArraysShorterThanTheirCounts) {
