@@ -31,5 +31,17 @@ TEST(CommandLineTools, HelpPrintsTheUsageAndSucceeds) {
     }
 }
 
+TEST(CommandLineTools, SheetHelpDescribesEveryOptionAndListsTheTemplates) {
+    const test::TempHome home;
+    const test::ToolRun run = test::RunTool("veltora-sheet", home, {"--help"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const char* option : {"--home", "--template", "--out", "--dpi", "--answers", "--examinee", "--fill", "--seed",
+                               "--turn", "--rotate", "--keystone", "--light", "--blur", "--noise", "--jpeg-quality",
+                               "--jpeg-writer"})
+        EXPECT_NE(run.output.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    EXPECT_NE(run.output.find(":\n  ShuPai20\n  XuanZe100_KaoHao10\n  XuanZe60_KaoHao8\n"), std::string::npos)
+        << run.output;
+}
+
 }  // namespace
 }  // namespace veltora

@@ -104,10 +104,11 @@ TEST_F(VeltoraMark, CsvHasOneQuotedRowPerSheetInMarkingOrder) {
     ASSERT_EQ(RunTool("veltora-mark", Home(), {"--paper", kPaper, "--csv", csv.string(), Sheets().string()}).status, 0);
     const std::vector<std::string> lines = Lines(test::ReadBytes(csv), "\r\n");
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "image,status,examinee,score,answers");
+    EXPECT_EQ(lines[0], "image,status,examinee,score,answers,reason");
     for (int i = 1; i <= 4; ++i) {
         const std::vector<std::string> fields = CsvFields(lines[static_cast<std::size_t>(i)]);
-        ASSERT_EQ(fields.size(), 5u) << lines[static_cast<std::size_t>(i)];
+        ASSERT_EQ(fields.size(), 6u) << lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(fields[5], "") << "a recognised sheet without a roster needs no look";
         EXPECT_EQ(fs::path(fields[0]).filename(), "sheet" + std::to_string(i) + ".jpg");
         EXPECT_EQ(fields[2], "2025030" + std::to_string(i));
         EXPECT_EQ(fields[3].substr(0, 1), " ");
@@ -119,6 +120,45 @@ TEST_F(VeltoraMark, CsvHasOneQuotedRowPerSheetInMarkingOrder) {
     const std::vector<std::string> torn = CsvFields(lines[5]);
     EXPECT_EQ(fs::path(torn[0]).filename(), "torn.jpg");
     EXPECT_EQ(torn[2] + torn[3] + torn[4], "") << "an unread sheet has no number, score or answers";
+    EXPECT_EQ(torn[5].substr(0, 15), "cannot decode: ") << torn[5];
+}
+
+// Names without their endings, a new report folder, and at the end the sheets to look at,
+// each with its reason, which also reaches the terminal while marking.
+TEST_F(VeltoraMark, ListsTheSheetsThatNeedALookWithTheirReasons) {
+    test::WriteBytes(Home() / "MingCe" / "Three.txt", "\"20250301\",\"A\",\"\",\"\"\r\n\"20250302\",\"B\",\"\",\"\"\r\n"
+                                                     "\"20250303\",\"C\",\"\",\"\"\r\n");
+    const fs::path reports = Home() / "new" / "reports";
+    const ToolRun run = RunTool("veltora-mark", Home(), {"--paper", "YingYu_DanYuan3", "--roster", "Three", "--docx",
+                                                         reports.string() + ":4", Sheets().string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(reports / "YingYu_DanYuan3_4.docx"));
+    const std::string torn = (Sheets() / "torn.jpg").string() + ": cannot decode: ";
+    EXPECT_NE(run.errors.find(torn), std::string::npos) << run.errors;
+    const std::size_t list = run.output.find("Sheets that need a look:\n");
+    ASSERT_NE(list, std::string::npos) << run.output;
+    const std::vector<std::string> lines = Lines(run.output.substr(list));
+    ASSERT_EQ(lines.size(), 3u) << run.output;
+    EXPECT_EQ(lines[1], "  " + (Sheets() / "sheet4.jpg").string() + ": examinee number 20250304 is not on the roster");
+    EXPECT_EQ(lines[2].substr(0, torn.size() + 2), "  " + torn);
+}
+
+TEST_F(VeltoraMark, RefusesAPaperWithMoreQuestionsThanItsTemplate) {
+    std::string paper = test::ReadBytes(Home() / "ShiJuan" / kPaper);
+    paper.replace(paper.find("TestTotal=60"), 12, "TestTotal=61");
+    test::WriteBytes(Home() / "ShiJuan" / "Long.CHO", paper);
+    paper.replace(paper.find("TestTotal=61"), 12, "TestTotal=99999");
+    test::WriteBytes(Home() / "ShiJuan" / "Huge.CHO", paper);
+    const struct {
+        const char* paper;
+        const char* refusal;
+    } cases[] = {{"Long.CHO", "the test paper has 61 questions, but its answer-sheet template lays out only 60"},
+                 {"Huge", "the test paper states 99999 questions; a paper holds at most 500"}};
+    for (const auto& [name, refusal] : cases) {
+        const ToolRun run = RunTool("veltora-mark", Home(), {"--paper", name, Sheets().string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find(refusal), std::string::npos) << run.errors;
+    }
 }
 
 TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
@@ -252,8 +292,10 @@ class VeltoraMarkRefuses : public VeltoraMark, public ::testing::WithParamInterf
 TEST_P(VeltoraMarkRefuses, WithAClearMessage) {
     const Refusal& refusal = GetParam();
     std::vector<std::string> arguments = refusal.arguments;
-    for (std::string& argument : arguments)
+    for (std::string& argument : arguments) {
         if (argument == "SHEETS") argument = Sheets().string();
+        if (argument == "EMPTY") argument = (Home() / "ChengJi").string();  // holds no image
+    }
     const ToolRun run = RunTool("veltora-mark", Home(), arguments);
     EXPECT_EQ(run.status, refusal.status) << run.errors;
     EXPECT_NE(run.errors.find(refusal.message), std::string::npos) << run.errors;
@@ -271,8 +313,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CsvInMissingFolder", {"--paper", kPaper, "--csv", "/nonexistent/x.csv", "SHEETS"}, 2, "does not exist"},
         Refusal{"XlsxInMissingFolder", {"--paper", kPaper, "--xlsx", "/nonexistent/x.xlsx", "SHEETS"}, 2,
                 "does not exist"},
-        Refusal{"DocxInMissingFolder", {"--paper", kPaper, "--docx", "/nonexistent:1", "SHEETS"}, 2,
-                "the folder \"/nonexistent\" does not exist"},
+        Refusal{"DocxFolderCannotBeMade", {"--paper", kPaper, "--docx", "/dev/null/reports:1", "SHEETS"}, 2,
+                "the folder \"/dev/null/reports\" cannot be made"},
+        Refusal{"CsvCannotBeWritten", {"--paper", kPaper, "--csv", "/proc/sheets.csv", "SHEETS"}, 2,
+                "--csv: cannot write \"/proc/sheets.csv\""},
+        Refusal{"CsvIsAFolder", {"--paper", kPaper, "--csv", "/tmp", "SHEETS"}, 2, "--csv: \"/tmp\" is a folder"},
+        Refusal{"FolderWithoutImages", {"--paper", kPaper, "EMPTY"}, 1, "no JPG or BMP image in"},
         Refusal{"DocxTableFive", {"--paper", kPaper, "--docx", ".:5", "SHEETS"}, 2, "--docx needs the tables"},
         Refusal{"DocxTableLetter", {"--paper", kPaper, "--docx", ".:x", "SHEETS"}, 2, "--docx needs the tables"},
         Refusal{"DocxEmptyTableList", {"--paper", kPaper, "--docx", ".:1,", "SHEETS"}, 2, "--docx needs the tables"},

@@ -33,7 +33,8 @@ TEST(VeltoraSheet, WritesJpegWithEitherWriterAndPdf) {
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(test::ReadBytes(home / "sheet.jpg").substr(0, 2), "\xFF\xD8");
     }
-    const ToolRun pdf = RunSheetTool(home, {"--template", "ShuPai20", "--out", (home / "sheet.pdf").string()});
+    // The template name may carry its ending, as the file list shows it.
+    const ToolRun pdf = RunSheetTool(home, {"--template", "ShuPai20.dtk", "--out", (home / "sheet.pdf").string()});
     ASSERT_EQ(pdf.status, 0) << pdf.errors;
     EXPECT_EQ(test::ReadBytes(home / "sheet.pdf").substr(0, 5), "%PDF-");
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "cli/mark/results_report.h"
 #include "cli/mark/sheet_csv.h"
 #include "cli/mark/sheet_dump.h"
+#include "cli/mark/sheet_reasons.h"
 #include "cli/mark/terminal_host.h"
 #include "files/file_lists.h"
 #include "files/file_names.h"
 #include "files/roster_file.h"
 #include "files/score_set_file.h"
+#include "files/score_set_journal.h"
 #include "scoring/paper_file.h"
 #include "scoring/results.h"
 #include "template/template_validation.h"
@@ -39,22 +42,26 @@ int Fail(const std::string& message, int status = kFailed) {
     return status;
 }
 
-// A name in a data folder, or a path when it names a folder of its own.
-fs::path DataFile(const AppContext& ctx, std::string_view folder, const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
-    return FileInFolder(ctx.Path(folder), name);
-}
-
 bool Exists(const fs::path& file) {
     std::error_code error;
     return fs::is_regular_file(file, error);
 }
 
+// A name in a data folder, with or without its `extension`, or a path when it names a
+// folder of its own.
+fs::path DataFile(const AppContext& ctx, std::string_view folder, const std::string& name, std::string_view extension) {
+    if (name.find('/') != std::string::npos) return name;
+    const fs::path file = FileInFolder(ctx.Path(folder), name);
+    if (Exists(file) || FindIgnoringCase(name, extension) != std::string::npos) return file;
+    return FileInFolder(ctx.Path(folder), name + std::string(extension));
+}
+
 // Loads the paper and the template it is printed on; "" or the reason it cannot be used.
 std::string LoadPaper(Workspace& ws, const AppContext& ctx, const std::string& name) {
-    const fs::path file = DataFile(ctx, kPaperFolder, name);
+    const fs::path file = DataFile(ctx, kPaperFolder, name, kPaperExtension);
     if (!Exists(file)) return "test paper \"" + name + "\" not found in " + ctx.Path(kPaperFolder).string();
-    ReadPaper(ws.paper, file);
+    const PaperFileRead read = ReadPaper(ws.paper, file);
+    if (read.problem != ProfileFile::Problem::kNone) return "test paper \"" + name + "\": " + ProblemText(read.problem);
     ws.paper.paperName = file.string();
 
     const FileLists lists = FillFileLists(ctx);
@@ -68,6 +75,21 @@ std::string LoadPaper(Workspace& ws, const AppContext& ctx, const std::string& n
         return "answer-sheet template \"" + templateName + "\" cannot be read";
     const std::vector<std::string> problems = ValidateTemplate(ws.templ);
     if (!problems.empty()) return "answer-sheet template \"" + templateName + "\" cannot be used: " + problems.front();
+    if (const std::string problem = QuestionCountProblem(read.statedQuestions, ws.templ); !problem.empty())
+        return "test paper \"" + name + "\" cannot be marked on \"" + templateName + "\": " + problem;
+    return "";
+}
+
+// Reads the roster; "" or the reason it cannot be used. A roster cut at the limit is said
+// on the terminal and used.
+std::string LoadRoster(Workspace& ws, const AppContext& ctx, Host& host, const std::string& name) {
+    const fs::path file = DataFile(ctx, kRosterFolder, name, kRosterExtension);
+    const RosterRead read = Exists(file) ? ReadRoster(ws, file) : RosterRead{};
+    if (read.problem != ProfileFile::Problem::kNone) return "roster \"" + name + "\": " + ProblemText(read.problem);
+    if (!read) return "roster \"" + name + "\" not found in " + ctx.Path(kRosterFolder).string();
+    if (read.cut)
+        host.ShowMessage("roster \"" + name + "\" holds more than " + std::to_string(kMaxRosterRows) +
+                         " examinees; only the first " + std::to_string(kMaxRosterRows) + " were read");
     return "";
 }
 
@@ -105,41 +127,59 @@ int Run(int argc, char** argv) {
     }
     const std::vector<fs::path> images = CollectImages(options->inputs, error);
     if (!error.empty()) return Fail(error, kBadArguments);
+    if (images.empty()) {
+        std::string inputs;
+        for (const fs::path& input : options->inputs) inputs += " " + input.string();
+        return Fail("no JPG or BMP image in" + inputs);
+    }
 
     AppContext ctx(FindProgramFolder(argc, argv));
+    RecoverScoreSets(ctx.Path(kScoreFolder));
     Workspace ws;
     // Repeatable sorts: equal keys (equal totals, equal statuses) come out in the same
     // order on every run, so two runs over the same sheets print the same tables.
     ws.sortRandom = MakeUnitRandom(1);
+    TerminalHost host(std::cerr, isatty(STDERR_FILENO) != 0);
     if (const std::string problem = LoadPaper(ws, ctx, options->paper); !problem.empty()) return Fail(problem);
     if (options->roster) {
-        const fs::path roster = DataFile(ctx, kRosterFolder, *options->roster);
-        if (!Exists(roster) || !ReadRoster(ws, roster))
-            return Fail("roster \"" + *options->roster + "\" not found in " + ctx.Path(kRosterFolder).string());
+        if (const std::string problem = LoadRoster(ws, ctx, host, *options->roster); !problem.empty())
+            return Fail(problem);
     }
 
     MarkingState state;
     state.decodeJobs = options->jobs;
     std::string dump;
-    if (options->dumpFile)
-        state.afterSheet = [&](const SheetMarked& sheet) { dump += SheetDumpLine(ws, state.recogniser, sheet); };
-    TerminalHost host(std::cerr, isatty(STDERR_FILENO) != 0);
+    std::map<int, std::string> failures;  // by entry: why the sheet was not recognised
+    int decoded = 0;
+    state.afterSheet = [&](const SheetMarked& sheet) {
+        if (options->dumpFile) dump += SheetDumpLine(ws, state.recogniser, sheet);
+        decoded += sheet.decoded ? 1 : 0;
+        const std::string& image = ws.Rec(sheet.entry, kRecImage);
+        if (std::string failure = RecognitionFailure(sheet, state.recogniser, image); !failure.empty()) {
+            host.ShowMessage(image + ": " + failure);
+            failures[sheet.entry] = std::move(failure);
+        }
+    };
     const BatchOutcome outcome = MarkImages(ws, state, ctx, host, images);
 
     if (const std::string refused = ScoreProcessing(ws); !refused.empty()) host.ShowMessage(ctx.LangText("main", refused));
+    const std::vector<std::string> reasons = SheetReasons(ws, ctx, failures, options->roster.has_value());
     std::cout << "Sheets: " << outcome.added << " marked, " << outcome.recognised << " recognised, "
               << outcome.added - outcome.recognised << " not recognised\n\n"
               << ResultsTable(ws, ctx) << "\n"
               << StatisticsTable(ws, ctx);
+    if (const std::string look = NeedsALook(ws, reasons); !look.empty()) std::cout << "\n" << look;
 
     bool written = true;
     const bool saved = options->saveName && WriteScoreSet(ws, ctx.Path(kScoreFolder), *options->saveName);
     if (options->saveName && !saved)
         written = Fail("cannot save the score set \"" + *options->saveName + "\" in " + ctx.Path(kScoreFolder).string()) == 0;
-    if (options->csvFile) written = Write(*options->csvFile, SheetsCsv(ws)) && written;
+    if (options->csvFile) written = Write(*options->csvFile, SheetsCsv(ws, reasons)) && written;
     if (options->dumpFile) written = Write(*options->dumpFile, dump) && written;
     for (const std::string& failure : WriteMarkReports(ctx, ws, *options, MarkPaperName(*options, saved)))
         written = Fail(failure) == 0;
+    if (decoded == 0 && outcome.read > 0)
+        written = Fail("none of the " + std::to_string(outcome.read) + " images could be read") == 0;
     return written ? 0 : kFailed;
 }
 

@@ -1,7 +1,12 @@
 #include "cli/mark/mark_options.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "files/file_names.h"
@@ -16,11 +21,20 @@ bool ParseJobs(std::string_view text, int& jobs) {
     return failure == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxDecodeJobs;
 }
 
-// An output file must be creatable: its folder has to exist before a long run starts.
-bool FolderExists(const std::filesystem::path& file) {
+// An output file must be writable before a long run starts: its folder exists and takes
+// a new file (the file is written beside its target and renamed), and it is no folder.
+// "" or the reason it is not.
+std::string OutputFileProblem(const std::filesystem::path& file) {
     std::error_code error;
-    const auto folder = file.parent_path();
-    return folder.empty() || std::filesystem::is_directory(folder, error);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!std::filesystem::is_directory(folder, error)) return "the folder of \"" + file.string() + "\" does not exist";
+    if (std::filesystem::is_directory(file, error)) return "\"" + file.string() + "\" is a folder";
+    std::string probe = (folder / ".veltora-mark-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return "cannot write \"" + file.string() + "\": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return "";
 }
 
 // The file option `name` sets, or null for other options.
@@ -59,9 +73,15 @@ std::string ParseDocx(const std::string& value, MarkOptions& options) {
         return "--docx needs the tables as numbers from 1 to " + std::to_string(kWordTables) +
                " separated by commas, not \"" + value.substr(colon + 1) + "\"";
     }
+    // The documents go into the folder, made when it does not exist yet.
     std::error_code error;
-    if (folder.empty() || !std::filesystem::is_directory(folder, error))
-        return "--docx: the folder \"" + folder + "\" does not exist";
+    if (folder.empty()) return "--docx needs a folder";
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        std::error_code notThere;
+        if (!std::filesystem::is_directory(folder, notThere))
+            return "--docx: the folder \"" + folder + "\" cannot be made" + (error ? ": " + error.message() : "");
+    }
     options.docxFolder = folder;
     return "";
 }
@@ -104,8 +124,8 @@ std::optional<MarkOptions> ParseMarkOptions(int argc, const char* const* argv, s
             }
             options.saveName = value;
         } else if (std::optional<std::filesystem::path>* file = OutputFile(options, name)) {
-            if (!FolderExists(value)) {
-                error = std::string(name) + ": the folder of \"" + value + "\" does not exist";
+            if (const std::string problem = OutputFileProblem(value); !problem.empty()) {
+                error = std::string(name) + ": " + problem;
                 return std::nullopt;
             }
             *file = value;

@@ -13,15 +13,16 @@ std::string CsvField(std::string_view text) {
     return out + "\"";
 }
 
-std::string SheetsCsv(const Workspace& ws) {
-    std::string csv = "image,status,examinee,score,answers\r\n";
+std::string SheetsCsv(const Workspace& ws, const std::vector<std::string>& reasons) {
+    std::string csv = "image,status,examinee,score,answers,reason\r\n";
     for (int entry = 1; entry <= ws.MarkCount(); ++entry) {
         // Every sheet that was read has a score; one without has no answers to list.
         std::string answers;
         if (!ws.Rec(entry, kRecScore).empty())
             for (int q = 1; q <= ScoredQuestionCount(ws); ++q) answers += (q > 1 ? "|" : "") + ws.Answer(q, entry);
         for (const int field : {kRecImage, kRecStatus, kRecExamineeNo, kRecScore}) csv += CsvField(ws.Rec(entry, field)) + ",";
-        csv += CsvField(answers) + "\r\n";
+        const auto at = static_cast<std::size_t>(entry);
+        csv += CsvField(answers) + "," + CsvField(at < reasons.size() ? reasons[at] : "") + "\r\n";
     }
     return csv;
 }

@@ -17,6 +17,9 @@
 #include "app/atomic_file.h"
 #include "app/program_folder.h"
 #include "app/text_to_number.h"
+#include "app/trim_spaces.h"
+#include "files/file_lists.h"
+#include "files/file_names.h"
 #include "reports/qt/qimage_raster.h"
 #include "reports/qt/sheet_degradation.h"
 #include "reports/qt/sheet_renderer.h"
@@ -31,6 +34,47 @@ constexpr const char* kUsage =
     "                     [--keystone RATIO] [--light FALLOFF] [--blur SIGMA] [--noise SIGMA]\n"
     "                     [--jpeg-quality Q] [--jpeg-writer own|system] [--fill SHARE] [--seed N]\n"
     "                     --out FILE.png|.jpg|.pdf\n";
+
+constexpr const char* kOptionHelp =
+    "Draws an answer sheet of a template of the program folder, blank or filled in, and\n"
+    "for images optionally degraded like a scan or a photograph.\n"
+    "  --home DIR         the program folder (default: the folder of this program)\n"
+    "  --template NAME    the template DaTiKa/NAME.DTK (the ending may be left out)\n"
+    "  --out FILE         .png or .jpg: an image; .pdf: a blank sheet to print\n"
+    "  --dpi N            resolution, 50..600 (default 150)\n"
+    "  --answers LIST     the answers of questions 1, 2, ... separated by commas; an empty\n"
+    "                     item leaves its question blank, \"AB\" fills two options\n"
+    "  --examinee DIGITS  the examinee number to fill in\n"
+    "  --fill SHARE       the share of each bubble's area a mark covers, 0..1 (default 0.9)\n"
+    "  --seed N           the same seed draws the same marks and noise (default 1)\n"
+    "  --turn DEG         turn the sheet clockwise by 0, 90, 180 or 270 degrees\n"
+    "  --rotate DEG       turn the sheet about its centre by -45..45 degrees\n"
+    "  --keystone RATIO   a camera's slant view: the top edge RATIO times as long as the\n"
+    "                     bottom one, 0.3..1\n"
+    "  --light FALLOFF    light falling off from the top-left to the bottom-right corner,\n"
+    "                     0..0.95\n"
+    "  --blur SIGMA       Gaussian blur in pixels, 0..20\n"
+    "  --noise SIGMA      grey noise, 0..100\n"
+    "  --jpeg-quality Q   JPEG quality 1..100 (default 90); with .png, the JPEG artefacts\n"
+    "  --jpeg-writer W    \"own\" (the program's encoder) or \"system\" (default)\n"
+    "  --help, -h         this text\n";
+
+// The usage, every option, and the templates of the program folder.
+std::string Help(const AppContext& context) {
+    std::string help = std::string(kUsage) + kOptionHelp + "Templates in " + context.Path(kTemplateFolder).string() + ":";
+    const std::vector<std::string> templates = ListFiles(context.Path(kTemplateFolder), kTemplateExtension);
+    for (const std::string& name : templates) help += "\n  " + BaseNameOf(name, kTemplateExtension);
+    return help + (templates.empty() ? " none\n" : "\n");
+}
+
+// The template name as given, without a ".DTK" ending.
+std::string TemplateName(const std::string& given) {
+    std::string name = TrimSpaces(given);
+    const std::size_t ending = kTemplateExtension.size();
+    if (name.size() > ending && EqualIgnoringCase(std::string_view(name).substr(name.size() - ending), kTemplateExtension))
+        name.resize(name.size() - ending);
+    return name;
+}
 
 struct NumberOption {
     double low;
@@ -172,7 +216,7 @@ int Run(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << kUsage;
+        std::cout << Help(AppContext(FindProgramFolder(argc, argv)));
         return 0;
     }
     const std::filesystem::path out = options->text.at("--out");
@@ -189,7 +233,7 @@ int Run(int argc, char** argv) {
         }
 
     const AppContext context(FindProgramFolder(argc, argv));
-    auto design = MakeSheetSpec(context, options->text.at("--template"), error);
+    auto design = MakeSheetSpec(context, TemplateName(options->text.at("--template")), error);
     if (!design) {
         std::cerr << "veltora-sheet: " << error << "\n";
         return 1;
