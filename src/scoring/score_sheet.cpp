@@ -41,4 +41,8 @@ double PaperTotal(TestPaper& paper) {
     return total;
 }
 
+void RescoreListedSheets(Workspace& ws) {
+    for (int sheet = 1; sheet <= ws.MarkCount(); ++sheet) ScoreSheet(ws, sheet);
+}
+
 }  // namespace veltora

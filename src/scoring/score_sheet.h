@@ -10,6 +10,9 @@ namespace veltora {
 // 1..10000 scores nothing and returns 0.
 double ScoreSheet(Workspace& ws, int sheet);
 
+// Scores every listed sheet (1..MarkCount) again, e.g. after the paper changed.
+void RescoreListedSheets(Workspace& ws);
+
 // Sum of the points of questions 1..testTotal; also stored as paper.paperTotal.
 double PaperTotal(TestPaper& paper);
 

@@ -1,32 +1,46 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QThread>
 #include <QUrl>
+#include <QWheelEvent>
 #include <array>
 #include <utility>
 
 #include "app/app_context.h"
+#include "app/program_folder.h"
+#include "scoring/results.h"
 #include "ui/about_window.h"
+#include "ui/grid_setup.h"
 #include "ui/help_window.h"
 #include "ui/main_window_texts.h"
 #include "ui/make_child.h"
+#include "ui/marking_area.h"
 #include "ui/marking_frame.h"
 #include "ui/paper_frame.h"
 #include "ui/password_window.h"
 #include "ui/qt_text.h"
 #include "ui/roster_frame.h"
 #include "ui/scores_frame.h"
+#include "workflow/marking_commands.h"
+#include "workflow/marking_steps.h"
+#include "workflow/paper_commands.h"
+#include "workflow/roster_commands.h"
+#include "workflow/score_set_commands.h"
 
 namespace veltora {
 
 namespace {
 
-// Sizes are given in twips; 15 twips make a pixel at 96 dpi.
-constexpr int TwipsToPixels(int twips) { return twips / 15; }
+// The window's first size is given in twips, converted at the screen's real resolution.
+int TwipsToPixels(const QWidget& widget, int twips) { return twips * widget.logicalDpiX() / 1440; }
 
 QAction* MakeMenuItem(QMenu* menu, const char* name) {
     QAction* item = menu->addAction(QString());
@@ -40,11 +54,25 @@ QMenu* MakeMenu(QMenuBar* bar, const char* name) {
     return menu;
 }
 
+void FillCombo(QComboBox* combo, const FileList& list) {
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    for (const std::string& entry : list.entries) combo->addItem(ToQString(entry));
+    combo->setCurrentIndex(list.HasSelection() ? list.selected : -1);
+}
+
+// The grid a wheel turn over `widget` scrolls: the widget itself or the view whose
+// viewport it is.
+QAbstractItemView* GridUnder(QWidget* widget) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) return view;
+    return widget ? qobject_cast<QAbstractItemView*>(widget->parentWidget()) : nullptr;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context) : context_(context) {
+MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, context) {
     setObjectName(QStringLiteral("主窗体"));
-    resize(TwipsToPixels(11900), TwipsToPixels(8500));
+    setWindowIcon(QIcon(PathToQString(context_.ProgramFolder() / "veltora.png")));
 
     auto* central = MakeChild<QWidget>(this, QStringLiteral("centralWidget"));
     setCentralWidget(central);
@@ -61,7 +89,7 @@ MainWindow::MainWindow(AppContext& context) : context_(context) {
     auto* layout = MakeLayout<QHBoxLayout>(central);
     auto* areaButtons = MakeNestedLayout<QVBoxLayout>(layout);
     for (QPushButton* button : {Cmd1, Cmd2, Cmd3, Cmd4}) {
-        button->setMinimumHeight(48);
+        button->setMinimumHeight(56);
         areaButtons->addWidget(button);
     }
     areaButtons->addSpacing(24);
@@ -82,9 +110,16 @@ MainWindow::MainWindow(AppContext& context) : context_(context) {
     }
     connect(Cmd帮助, &QPushButton::clicked, this, &MainWindow::OpenHelp);
 
+    // Batches decode the next images on the cores the window thread leaves free.
+    marking_.decodeJobs = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
+    connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
+
     CreateMenus();
-    ShowArea(WorkArea::Paper);
+    Load();
 }
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::CreateMenus() {
     QMenuBar* bar = menuBar();
@@ -128,11 +163,59 @@ void MainWindow::CreateMenus() {
     });
 }
 
-void MainWindow::ApplyLanguage() {
-    LabelMainWindow(*this, context_, Frame3->Grid阅卷情况->rowCount());
+void MainWindow::Load() {
+    // Wheel turns over the grids become Page Up / Page Down, which the grids scroll by.
+    qApp->installEventFilter(this);
+    resize(TwipsToPixels(*this, 11900), TwipsToPixels(*this, 8500));
+    imageFolderCount_ = CountFolderEntries(context_.Path("Bmp")).value_or(0);
+    FillLists();
+    SetUpGrids(*this, context_);
+    ShowArea(WorkArea::Paper);
+
+    if (const auto handOff = HandOffFile(); handOff && TakeHandOffPaper(ws_, lists_.papers, *handOff)) {
+        Frame1->Comb试卷->setCurrentIndex(0);
+        ChoosePaperEntry(-1);
+    }
 }
 
-void MainWindow::ShowArea(WorkArea area) {
+void MainWindow::FillLists() {
+    lists_ = FillFileLists(context_);
+    FillCombo(Frame1->Comb试卷, lists_.papers);
+    FillCombo(Frame1->Comb答题卡类型, lists_.templates);
+    FillCombo(Frame2->Comb名册, lists_.rosters);
+    FillCombo(Frame4->Cmb选择打开成绩, lists_.scoreSets);
+    if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
+    if (lists_.rosters.HasSelection()) ChooseRoster(ws_, context_, lists_.rosters, lists_.rosters.selected);
+
+    connect(Frame1->Comb试卷, &QComboBox::activated, this, &MainWindow::ChoosePaperEntry);
+    connect(Frame1->Comb答题卡类型, &QComboBox::activated, this, [this](int position) {
+        templateChosen_ = ChooseAnswerSheetType(ws_, context_, lists_.templates, position);
+        ws_.paperChanged = true;
+    });
+    connect(Frame2->Comb名册, &QComboBox::activated, this,
+            [this](int position) { ChooseRoster(ws_, context_, lists_.rosters, position); });
+    connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
+        const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
+        if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(context_, outcome.messageKey));
+        if (outcome.opened) ShowArea(WorkArea::Scores);
+    });
+}
+
+void MainWindow::ChoosePaperEntry(int position) {
+    // -1: the paper already in the tables (handed over by another program).
+    if (position >= 0 && !ChoosePaper(ws_, context_, lists_.papers, position)) return;
+    const int type = ws_.paper.answerSheetType;
+    templateChosen_ = type >= 1 && type <= static_cast<int>(lists_.templates.entries.size()) &&
+                      ChooseAnswerSheetType(ws_, context_, lists_.templates, type - 1);
+    const QSignalBlocker quiet(Frame1->Comb答题卡类型);
+    Frame1->Comb答题卡类型->setCurrentIndex(templateChosen_ ? type - 1 : -1);
+}
+
+void MainWindow::ApplyLanguage() {
+    LabelMainWindow(*this, context_, ws_.MarkCount());
+}
+
+void MainWindow::ShowFrame(WorkArea area) {
     const std::array<std::pair<QPushButton*, QFrame*>, 4> areas{{
         {Cmd1, Frame1}, {Cmd2, Frame2}, {Cmd3, Frame3}, {Cmd4, Frame4},
     }};
@@ -145,15 +228,131 @@ void MainWindow::ShowArea(WorkArea area) {
         button->setFont(font);
     }
     currentArea_ = area;
+}
+
+void MainWindow::ShowArea(WorkArea area) {
+    switch (area) {
+    case WorkArea::Paper:
+        ShowFrame(area);
+        break;
+    case WorkArea::Roster:
+        ShowFrame(area);
+        // The chosen roster is read again: unsaved roster edits give way to the file.
+        if (lists_.rosters.HasSelection()) ChooseRoster(ws_, context_, lists_.rosters, lists_.rosters.selected);
+        break;
+    case WorkArea::Marking:
+        if (!MarkingAreaMayOpen()) {
+            area = WorkArea::Paper;
+            ShowFrame(area);
+            break;
+        }
+        ShowFrame(area);
+        markingArea_->Open();
+        break;
+    case WorkArea::Scores:
+        ShowFrame(area);
+        ProcessScores();
+        break;
+    }
     emit AreaShown(area);
+}
+
+bool MainWindow::MarkingAreaMayOpen() {
+    const char* refusal = nullptr;
+    if (!templateChosen_) refusal = "QingXuanZeDaTiKaLeiXing";
+    else if (ws_.paper.standardScoreForAll < 1 || ws_.paper.standardScoreForAll > kMaxStandard)
+        refusal = "QingXianXuanZePingFenBiaoZhun";
+    if (refusal) host_.ShowMessage(context_.LangText("BiaoZhunDaAn", refusal));
+    return refusal == nullptr;
+}
+
+void MainWindow::ProcessScores() {
+    host_.ProcessEvents();
+    const std::string messageKey = ScoreProcessing(ws_);
+    host_.ProcessEvents();
+    if (!messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
+    ws_.scoresChanged = true;
 }
 
 void MainWindow::OpenHelp() { ShowHelp(context_, HelpContext(), this); }
 
+void MainWindow::HoldCommands(bool busy) {
+    // While a marking loop runs only the marking list, the sheet view and the stop
+    // button act; every other command would change the tables under the loop.
+    for (QWidget* control : std::initializer_list<QWidget*>{Cmd1, Cmd2, Cmd3, Cmd4, Frame1, Frame2, Frame4})
+        control->setEnabled(!busy);
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->objectName() != QLatin1String("Mnu_Help")) menu->setEnabled(!busy);
+    }
+}
+
+void MainWindow::AskAboutTemporaryImages() {
+    const int count = std::exchange(imageFolderCount_, 0);
+    if (count <= 8000) return;
+    if (!host_.AskYesNo("  " + MainText(context_, "SHIFOUYAOQINGCHULINSHIWENJIAN"), "")) return;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(context_.Path("Bmp"), error)) {
+        std::error_code removeError;
+        if (item.is_regular_file(removeError)) std::filesystem::remove(item.path(), removeError);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && imageFolderCount_ > 0) {
+        // Asked after the activation is handled, so the question has a shown window.
+        QMetaObject::invokeMethod(this, &MainWindow::AskAboutTemporaryImages, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint notch = wheel->angleDelta();
+    QAbstractItemView* grid = GridUnder(widget);
+    // Exactly one notch with no key held; every other wheel turn is the widget's own.
+    if (!grid || grid->window() != this || wheel->modifiers() != Qt::NoModifier || notch.x() != 0 ||
+        (notch.y() != 120 && notch.y() != -120)) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const Qt::Key key = notch.y() < 0 ? Qt::Key_PageDown : Qt::Key_PageUp;
+    // The marking list pages through its editor, which knows how far a page goes.
+    QObject* target = grid == Frame3->Grid阅卷情况 ? static_cast<QObject*>(Frame3->Text阅卷情况) : grid;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    return true;
+}
+
+bool MainWindow::ConfirmClose() {
+    QMessageBox exit(QMessageBox::Question, ToQString(context_.ApplicationTitle()),
+                     ToQString(MainText(context_, "SHIFOUEXIT")), QMessageBox::Yes | QMessageBox::No, this);
+    exit.setDefaultButton(QMessageBox::No);
+    if (exit.exec() != QMessageBox::Yes) return false;
+
+    const auto showResult = [this](const std::string& messageKey) {
+        if (!messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
+    };
+    if (ws_.paperChanged && host_.AskYesNo(MainText(context_, "SHIFOUBAOCUNDAAN"), ""))
+        showResult(SavePaper(ws_, context_, lists_.papers, host_));
+    if (ws_.rosterChanged && host_.AskYesNo(MainText(context_, "SHIFOUBAOCUNMINGCE"), ""))
+        showResult(SaveRoster(ws_, context_, lists_.rosters, host_));
+    if (ws_.scoresChanged && host_.AskYesNo(MainText(context_, "SHIFOUBAOCUNCHENGJI"), ""))
+        showResult(SaveScoreSet(ws_, context_, lists_.scoreSets, host_).messageKey);
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    // A running marking loop ends after its sheet; the remembered selections are kept.
+    StopMarking(marking_);
+    SaveListPositions(context_, lists_);
+    event->accept();
     // The program lives as long as this window; its other windows close with it.
-    if (event->isAccepted()) QApplication::quit();
+    QApplication::quit();
 }
 
 }  // namespace veltora

@@ -96,6 +96,7 @@ constexpr std::array kTexts{
     ControlText{"Picture2", nullptr, nullptr, T, "YUEJUANTU"},
     ControlText{"Grid考生答案", nullptr, nullptr, T, "YUEJUANGRIDDAAN"},
     ControlText{"Grid阅卷情况", nullptr, nullptr, T, "YUEJUANGRIDWENJIAN"},
+    ControlText{"Text阅卷情况", nullptr, nullptr, T, "YUEJUANGRIDWENJIAN"},
     ControlText{"Lab按考号查找", M, "ANKAOHAOCHAZHAO", nullptr, nullptr},
     ControlText{"Text按考号查找", nullptr, nullptr, T, "QINGSHURUKAOHAO"},
     ControlText{"Cmd按考号查找", nullptr, nullptr, T, "KAISHICHAZHAO"},
@@ -157,8 +158,12 @@ void LabelMainWindow(QWidget& window, const AppContext& context, int sheetEntryC
     for (const ControlText& text : kTexts) {
         QObject* control = window.findChild<QObject*>(QString::fromUtf8(text.control));
         if (!control) continue;
-        if (text.captionKey) SetCaption(*control, Text(context, text.captionSection, text.captionKey));
-        if (text.tipKey) SetToolTip(*control, Text(context, text.tipSection, text.tipKey));
+        const QString caption = text.captionKey ? Text(context, text.captionSection, text.captionKey) : QString();
+        const QString tip = text.tipKey ? Text(context, text.tipSection, text.tipKey) : QString();
+        if (text.captionKey) SetCaption(*control, caption);
+        if (text.tipKey) SetToolTip(*control, tip);
+        // What a screen reader says: the caption, else the tool-tip.
+        if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(caption.isEmpty() ? tip : caption);
     }
     if (auto* progress = window.findChild<QLabel*>(QStringLiteral("Lab阅卷进度数字化指示"))) {
         progress->setText(ToQString(SheetCountText(sheetEntryCount, context)));

@@ -1,15 +1,18 @@
 #pragma once
 // Work area 3 (`Frame3`): marking - the image sources, the displayed sheet, the examinee's
 // answers and the marking-status list. Controls are created and laid out here; the marking
-// commands and the status list connect their behaviour to them through these members.
+// area (MarkingArea) gives them their behaviour through these members.
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+
+#include "ui/sheet_view.h"
 
 namespace veltora {
 
@@ -18,9 +21,10 @@ class MarkingFrame : public QFrame {
 public:
     explicit MarkingFrame(QWidget* parent = nullptr);
 
+    QLabel* Lab考生考号;
     QLabel* Lab考生答案;
-    QTableWidget* Grid考生答案;
-    QLabel* Picture2;  // the displayed sheet image
+    QTableView* Grid考生答案;
+    SheetView* Picture2;  // the displayed sheet image
     QPushButton* Cmd选择设备;
     QPushButton* Cmd摄像头阅卷;
     QPushButton* Cmd自动阅卷;
@@ -34,18 +38,34 @@ public:
     QPushButton* Cmd单张阅卷;
     QPushButton* Cmd删除图像文件;
     QPushButton* Cmd修改图像文件;
-    QTableWidget* Grid阅卷情况;
+    QTableView* Grid阅卷情况;
+    QLineEdit* Text阅卷情况;  // the in-cell editor of the marking list
     QLabel* Lab阅卷进度数字化指示;
+    QProgressBar* Shape进度条;  // stands for the progress frame and its bar
     QLabel* Lab按考号查找;
     QLineEdit* Text按考号查找;
     QPushButton* Cmd按考号查找;
 
-    // The pop-up menu of the displayed image and its items.
+    // The pop-up menu of the marking list and the displayed image, and its items.
     QMenu* MNU选定图象弹出菜单;
+    QAction* MNU放大缩小;
     QAction* MNU单张阅卷;
     QAction* MNU删除图像;
     QAction* MNU修改图像;
-    QAction* MNU放大缩小;
+
+    // The sheet view's two sizes: small beside the answers, large over the whole area.
+    void SetSheetViewLarge(bool large);
+    bool SheetViewLarge() const { return sheetViewLarge_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceSheetView();
+
+    QWidget* sheetSlot_;  // the place the small sheet view takes in the layout
+    bool sheetViewLarge_ = false;
 };
 
 }  // namespace veltora

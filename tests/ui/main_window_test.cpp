@@ -37,6 +37,10 @@ protected:
 TEST_F(MainWindowFrame, OpensOnThePaperArea) { ExpectArea(1); }
 
 TEST_F(MainWindowFrame, ButtonsAndScanMenuSwitchTheVisibleArea) {
+    QStringList messages;
+    test::ModalDriver driver;
+    test::CollectMessages(driver, messages);
+    // Without an answer-sheet template the marking area refuses and the paper is shown.
     const struct {
         const char* button;
         const char* menuItem;
@@ -44,7 +48,7 @@ TEST_F(MainWindowFrame, ButtonsAndScanMenuSwitchTheVisibleArea) {
     } cases[] = {
         {"Cmd2", "Mnu_Scan_选择名册", 2},
         {"Cmd4", "Mnu_Scan_成绩处理", 4},
-        {"Cmd3", "Mnu_Scan_阅卷", 3},
+        {"Cmd3", "Mnu_Scan_阅卷", 1},
         {"Cmd1", "Mnu_Scan_选择试卷", 1},
     };
     for (const auto& c : cases) {
@@ -55,23 +59,24 @@ TEST_F(MainWindowFrame, ButtonsAndScanMenuSwitchTheVisibleArea) {
         Trigger(c.menuItem);
         ExpectArea(c.area);
     }
+    EXPECT_EQ(messages.size(), 2) << "one refusal per attempt to open the marking area";
 }
 
 TEST_F(MainWindowFrame, AreaSwitchIsAnnounced) {
     std::vector<WorkArea> shown;
     QObject::connect(&window_, &MainWindow::AreaShown, [&](WorkArea area) { shown.push_back(area); });
-    window_.Cmd3->click();
+    window_.Cmd4->click();
     window_.Cmd2->click();
-    EXPECT_EQ(shown, (std::vector{WorkArea::Marking, WorkArea::Roster}));
+    EXPECT_EQ(shown, (std::vector{WorkArea::Scores, WorkArea::Roster}));
 }
 
 TEST_F(MainWindowFrame, HelpOpensAtTheCurrentAreasTopic) {
     window_.show();
-    window_.ShowArea(WorkArea::Marking);
+    window_.ShowArea(WorkArea::Roster);
     Trigger("Mnu_Help_内容");
     auto* help = window_.findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->source().fragment(), QStringLiteral("marking"));
+    EXPECT_EQ(help->source().fragment(), QStringLiteral("roster"));
 
     window_.ShowArea(WorkArea::Scores);
     window_.Cmd帮助->click();

@@ -1,0 +1,327 @@
+#include "ui/marking_area.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "app/app_context.h"
+#include "scoring/list_sorts.h"
+#include "scoring/score_sheet.h"
+#include "scoring/workspace.h"
+#include "ui/column_shares.h"
+#include "ui/marking_list_model.h"
+#include "ui/qt_text.h"
+#include "ui/sheet_answers_model.h"
+#include "ui/window_host.h"
+#include "files/record_writer.h"
+#include "workflow/examinee_check.h"
+#include "workflow/marking_commands.h"
+#include "workflow/marking_steps.h"
+
+namespace veltora {
+
+namespace {
+
+constexpr int kNumberColumn = 2;  // examinee number; column 3 is the score
+constexpr int kPageRows = 4;
+
+}  // namespace
+
+MarkingArea::MarkingArea(MarkingFrame& frame, Workspace& ws, MarkingState& state, AppContext& ctx, WindowHost& host)
+    : QObject(&frame), frame_(frame), ws_(ws), state_(state), ctx_(ctx), host_(host),
+      list_(new MarkingListModel(ws, ctx, this)), answers_(new SheetAnswersModel(ws, ctx, this)) {
+    frame_.Grid阅卷情况->setModel(list_);
+    frame_.Grid考生答案->setModel(answers_);
+    new ColumnShares(frame_.Grid阅卷情况, {30, 25, 12, 7});
+    new ColumnShares(frame_.Grid考生答案, {600, 1300});
+
+    host_.Attach({frame_.Lab阅卷进度数字化指示, frame_.Shape进度条, frame_.Picture2,
+                  [this] { list_->ShowAppendedSheets(); }});
+    state_.afterSheet = [this](const SheetMarked& sheet) {
+        list_->SheetMarked(sheet.entry);
+        const int row = list_->RowOfEntry(sheet.entry);
+        if (busy_ && row > 0) frame_.Grid阅卷情况->scrollTo(list_->index(row - 1, 0));
+    };
+    Connect();
+}
+
+void MarkingArea::Connect() {
+    const auto on = [this](auto* sender, auto signal, void (MarkingArea::*command)()) {
+        connect(sender, signal, this, command);
+    };
+    on(frame_.Cmd打开答题卡文件夹成批阅卷, &QPushButton::clicked, &MarkingArea::BatchMark);
+    on(frame_.Cmd打开答题卡图像文件阅卷, &QPushButton::clicked, &MarkingArea::MarkFile);
+    on(frame_.Cmd单张阅卷, &QPushButton::clicked, &MarkingArea::RemarkSelected);
+    on(frame_.MNU单张阅卷, &QAction::triggered, &MarkingArea::RemarkSelected);
+    on(frame_.Cmd继续阅卷, &QPushButton::clicked, &MarkingArea::ContinueMarking);
+    on(frame_.Cmd删除图像文件, &QPushButton::clicked, &MarkingArea::DeleteSelected);
+    on(frame_.MNU删除图像, &QAction::triggered, &MarkingArea::DeleteSelected);
+    on(frame_.Cmd删除全部图像, &QPushButton::clicked, &MarkingArea::ClearAll);
+    on(frame_.Cmd修改图像文件, &QPushButton::clicked, &MarkingArea::EditSelectedImage);
+    on(frame_.MNU修改图像, &QAction::triggered, &MarkingArea::EditSelectedImage);
+    on(frame_.MNU放大缩小, &QAction::triggered, &MarkingArea::ToggleSheetViewSize);
+    on(frame_.Picture2, &SheetView::LeftReleased, &MarkingArea::ToggleSheetViewSize);
+    on(frame_.Cmd按考号查找, &QPushButton::clicked, &MarkingArea::FindExaminee);
+    on(frame_.Text按考号查找, &QLineEdit::returnPressed, &MarkingArea::FindExaminee);
+    connect(frame_.Cmd终止阅卷, &QPushButton::clicked, this, [this] {
+        frame_.Cmd终止阅卷->setEnabled(false);
+        StopMarking(state_);
+    });
+
+    QTableView* grid = frame_.Grid阅卷情况;
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnCurrentRowChanged(current.row() + 1); });
+    connect(grid, &QTableView::clicked, this, &MarkingArea::OnGridClicked);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &MarkingArea::SortByColumn);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &MarkingArea::HideEditor);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint& at) { ShowPopup(grid->viewport(), at); });
+    connect(frame_.Picture2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowPopup(frame_.Picture2, at); });
+    connect(frame_.Text阅卷情况, &QLineEdit::textEdited, this, &MarkingArea::OnEditorTextEdited);
+    frame_.Text阅卷情况->installEventFilter(this);
+}
+
+// ---- Commands -------------------------------------------------------------------------
+
+void MarkingArea::SetBusy(bool busy) {
+    busy_ = busy;
+    for (QWidget* command : std::initializer_list<QWidget*>{
+             frame_.Cmd选择设备, frame_.Cmd摄像头阅卷, frame_.Cmd自动阅卷, frame_.Command启动高速扫描仪,
+             frame_.Cmd打开答题卡图像文件阅卷, frame_.Cmd打开答题卡文件夹成批阅卷, frame_.Cmd继续阅卷,
+             frame_.Cmd删除全部图像, frame_.Frame对选定图像操作}) {
+        command->setEnabled(!busy);
+    }
+    for (QAction* item : {frame_.MNU单张阅卷, frame_.MNU删除图像, frame_.MNU修改图像}) item->setEnabled(!busy);
+    frame_.Cmd终止阅卷->setEnabled(busy);
+    emit BusyChanged(busy);
+}
+
+void MarkingArea::RunLoop(const std::function<void()>& command) {
+    if (busy_) return;
+    SetBusy(true);
+    command();
+    SetBusy(false);
+    RefillList();
+}
+
+void MarkingArea::BatchMark() { RunLoop([this] { veltora::BatchMark(ws_, state_, ctx_, host_); }); }
+
+void MarkingArea::ContinueMarking() { RunLoop([this] { veltora::ContinueMarking(ws_, state_, ctx_, host_); }); }
+
+void MarkingArea::MarkFile() {
+    veltora::MarkFile(ws_, state_, ctx_, host_);
+    RefillList();
+}
+
+void MarkingArea::RemarkSelected() {
+    const int row = CurrentRow();
+    if (EntryOfRow(ws_, row) == 0) return;
+    veltora::RemarkSelected(ws_, state_, ctx_, host_, row);
+    list_->RedrawRow(row);
+    list_->RedrawStatuses();
+    HideEditor();
+    ShowSelection(row);
+}
+
+void MarkingArea::DeleteSelected() {
+    const int next = veltora::DeleteSelected(ws_, state_, ctx_, host_, CurrentRow());
+    if (next < 0) return;
+    RefillList();
+    if (ws_.MarkCount() == 0) {
+        answers_->ShowSheet(0);
+        frame_.Lab考生考号->clear();
+    } else {
+        SelectRow(std::max(next, 1));
+    }
+}
+
+void MarkingArea::ClearAll() {
+    veltora::ClearAll(ws_, state_, ctx_, host_);
+    RefillList();
+    answers_->ShowSheet(0);
+    frame_.Lab考生考号->clear();
+}
+
+void MarkingArea::EditSelectedImage() {
+    const int entry = EntryOfRow(ws_, CurrentRow());
+    if (entry == 0) return;
+    const std::filesystem::path file = Trimmed(ws_.Rec(entry, kRecImage));
+    std::error_code error;
+    // The desktop's image editor opens the file; the teacher marks it again after saving.
+    if (std::filesystem::is_regular_file(file, error))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(file)));
+}
+
+// ---- The list -------------------------------------------------------------------------
+
+void MarkingArea::Open() {
+    RescoreListedSheets(ws_);
+    SortMarkingList(ws_, kRecStatus, ws_.markOrderFlag);
+    RefillList();
+    if (ws_.MarkCount() > 0) SelectRow(1);
+    HideEditor();
+}
+
+void MarkingArea::RefillList() {
+    HideEditor();
+    if (ws_.MarkCount() > 0) CheckExamineeNumbers(ws_, ctx_);
+    list_->Refill();
+}
+
+int MarkingArea::CurrentRow() const {
+    const QModelIndex current = frame_.Grid阅卷情况->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void MarkingArea::SelectRow(int row) {
+    if (row < 1 || row > list_->rowCount()) return;
+    const int column = std::max(frame_.Grid阅卷情况->currentIndex().column(), 0);
+    const QModelIndex target = list_->index(row - 1, column);
+    if (frame_.Grid阅卷情况->currentIndex() == target) ShowSelection(row);
+    else frame_.Grid阅卷情况->setCurrentIndex(target);
+}
+
+void MarkingArea::OnCurrentRowChanged(int row) {
+    if (ws_.MarkCount() == 0 || row < 1) return;
+    ShowSelection(row);
+}
+
+void MarkingArea::ShowSelection(int row) {
+    const int entry = EntryOfRow(ws_, row);
+    if (entry == 0) return;
+    answers_->ShowSheet(entry);
+    frame_.Lab考生考号->setText(ToQString(ws_.Rec(entry, kRecExamineeNo)));
+    // A sheet whose file was moved away clears the view.
+    const std::filesystem::path file = Trimmed(ws_.Rec(entry, kRecImage));
+    std::error_code error;
+    DecodedImage decoded;
+    if (std::filesystem::is_regular_file(file, error)) decoded = DecodeImageFile(file);
+    state_.sheetImage = decoded.image ? std::move(*decoded.image) : Raster{};
+    frame_.Picture2->ShowImage(state_.sheetImage);
+    list_->Highlight(row);
+}
+
+void MarkingArea::SortByColumn(int column) {
+    if (ws_.MarkCount() == 0) return;
+    SortMarkingList(ws_, column + 1, ws_.markOrderFlag);
+    RefillList();
+}
+
+// ---- The in-cell editor ---------------------------------------------------------------
+
+void MarkingArea::OnGridClicked(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    if (index.column() < kNumberColumn) HideEditor();
+    else LayEditorOver(index);
+}
+
+void MarkingArea::LayEditorOver(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    QLineEdit* editor = frame_.Text阅卷情况;
+    editor->setGeometry(frame_.Grid阅卷情况->visualRect(index));
+    editor->setText(index.data().toString());
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+}
+
+void MarkingArea::HideEditor() { frame_.Text阅卷情况->hide(); }
+
+void MarkingArea::OnEditorTextEdited(const QString& text) {
+    const QModelIndex current = frame_.Grid阅卷情况->currentIndex();
+    const int entry = EntryOfRow(ws_, CurrentRow());
+    // Only the number and the score are stored; every keystroke at once.
+    if (!current.isValid() || current.column() < kNumberColumn || entry == 0) return;
+    ws_.SetRec(entry, current.column() + 1, ToUtf8(text));
+    list_->RowTextChanged(current.row() + 1);
+}
+
+void MarkingArea::OnEditorLeft() {
+    const QModelIndex current = frame_.Grid阅卷情况->currentIndex();
+    if (!current.isValid() || current.column() != kNumberColumn) return;
+    CheckExamineeNumbers(ws_, ctx_);
+    list_->RedrawRow(current.row() + 1);
+    // The check may change the status of any sheet sharing the old or the new number.
+    list_->RedrawStatuses();
+    HideEditor();
+}
+
+bool MarkingArea::OnEditorKey(int key) {
+    QTableView* grid = frame_.Grid阅卷情况;
+    const QModelIndex current = grid->currentIndex();
+    const int rows = list_->rowCount();
+    const auto move = [&](int rowStep, int columnStep) {
+        const int row = current.row() + rowStep;
+        const int column = current.column() + columnStep;
+        if (!current.isValid() || row < 0 || row >= rows || column < 0 || column >= MarkingListModel::kColumns) return;
+        grid->setCurrentIndex(list_->index(row, column));
+        LayEditorOver(grid->currentIndex());
+    };
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        HideEditor();
+        ScrollBy(key == Qt::Key_PageUp ? -kPageRows : kPageRows);
+        if (CurrentRow() > 0) ShowSelection(CurrentRow());
+        grid->setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down: move(1, 0); return true;
+    case Qt::Key_Up: move(-1, 0); return true;
+    case Qt::Key_Left: move(0, -1); return true;
+    case Qt::Key_Right: move(0, 1); return true;
+    default: return false;
+    }
+}
+
+void MarkingArea::ScrollBy(int rows) {
+    QScrollBar* bar = frame_.Grid阅卷情况->verticalScrollBar();
+    const int top = bar->value() + 1;  // list row at the top
+    const int gridRows = list_->rowCount() + 1;
+    if (rows < 0) bar->setValue(top >= 5 ? bar->value() + rows : 0);
+    else if (top <= gridRows - 8) bar->setValue(bar->value() + rows);
+}
+
+bool MarkingArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_.Text阅卷情况) {
+        if (event->type() == QEvent::FocusOut) OnEditorLeft();
+        if (event->type() == QEvent::KeyPress && OnEditorKey(static_cast<QKeyEvent*>(event)->key())) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Lookup and the sheet view --------------------------------------------------------
+
+void MarkingArea::FindExaminee() {
+    const std::string wanted = ToUtf8(frame_.Text按考号查找->text());
+    for (int row = 1; row <= ws_.MarkCount(); ++row) {
+        if (ws_.Rec(EntryOfRow(ws_, row), kRecExamineeNo) != wanted) continue;
+        QTableView* grid = frame_.Grid阅卷情况;
+        HideEditor();
+        SelectRow(row);
+        grid->scrollTo(grid->currentIndex(), QAbstractItemView::PositionAtTop);
+        LayEditorOver(grid->currentIndex());
+        return;
+    }
+    host_.ShowTip(MainText(ctx_, "ZHAOBUDAOKAOHAO"));
+}
+
+void MarkingArea::ToggleSheetViewSize() {
+    const bool large = !frame_.SheetViewLarge();
+    frame_.SetSheetViewLarge(large);
+    const QString tip = ToQString(ctx_.LangText("TOOLTIP", large ? "YUEJUANTU2" : "YUEJUANTU"));
+    frame_.Picture2->setToolTip(tip);
+    frame_.Picture2->setAccessibleName(tip);
+}
+
+void MarkingArea::ShowPopup(QWidget* source, const QPoint& position) {
+    frame_.MNU选定图象弹出菜单->popup(source->mapToGlobal(position));
+}
+
+}  // namespace veltora

@@ -1,0 +1,86 @@
+#pragma once
+// The behaviour of the marking area (`Frame3`): its commands run the workflow's marking
+// commands, the marking list and the answers grid show the Workspace through their
+// models, the sheet view shows the image of the selected sheet, and the list's in-cell
+// editor corrects an examinee number or a score.
+#include <QObject>
+#include <functional>
+
+#include "ui/marking_frame.h"
+
+namespace veltora {
+
+class AppContext;
+class MarkingListModel;
+class SheetAnswersModel;
+class WindowHost;
+struct MarkingState;
+struct Workspace;
+
+class MarkingArea : public QObject {
+    Q_OBJECT
+public:
+    MarkingArea(MarkingFrame& frame, Workspace& ws, MarkingState& state, AppContext& ctx, WindowHost& host);
+
+    // Opening the area: every listed sheet scored again with the current paper, the list
+    // sorted by status in the direction the shared toggle gives, refilled and the current
+    // row shown.
+    void Open();
+
+    // Refill of the list (with the examinee-number check that goes with it).
+    void RefillList();
+    // List row (1-based) of the current cell, 0 when none.
+    int CurrentRow() const;
+    void SelectRow(int row);
+
+    MarkingListModel& ListModel() { return *list_; }
+    SheetAnswersModel& AnswersModel() { return *answers_; }
+    bool Busy() const { return busy_; }
+
+signals:
+    // A marking loop started (true) or ended (false); the window keeps other commands
+    // from changing the tables meanwhile.
+    void BusyChanged(bool busy);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Connect();
+    // Runs a command that may loop over sheets, with the other commands held meanwhile.
+    void RunLoop(const std::function<void()>& command);
+    void SetBusy(bool busy);
+
+    void BatchMark();
+    void MarkFile();
+    void RemarkSelected();
+    void ContinueMarking();
+    void DeleteSelected();
+    void ClearAll();
+    void EditSelectedImage();
+
+    void OnCurrentRowChanged(int row);
+    void ShowSelection(int row);
+    void SortByColumn(int column);
+    void OnGridClicked(const QModelIndex& index);
+    void LayEditorOver(const QModelIndex& index);
+    void HideEditor();
+    void OnEditorTextEdited(const QString& text);
+    void OnEditorLeft();
+    bool OnEditorKey(int key);
+    void ScrollBy(int rows);
+    void FindExaminee();
+    void ToggleSheetViewSize();
+    void ShowPopup(QWidget* source, const QPoint& position);
+
+    MarkingFrame& frame_;
+    Workspace& ws_;
+    MarkingState& state_;
+    AppContext& ctx_;
+    WindowHost& host_;
+    MarkingListModel* list_;
+    SheetAnswersModel* answers_;
+    bool busy_ = false;
+};
+
+}  // namespace veltora

@@ -1,0 +1,346 @@
+// The marking area driven as a teacher drives it: a folder of rendered sheets marked,
+// stopped and continued, sheets re-marked, deleted and cleared, numbers corrected in the
+// list, the list sorted and searched, and the main window closed.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "recognition/image_file.h"
+#include "reports/qt/qimage_raster.h"
+#include "reports/qt/sheet_renderer.h"
+#include "support/temp_home.h"
+#include "ui/main_window.h"
+#include "ui/marking_area.h"
+#include "ui/marking_frame.h"
+#include "ui/marking_list_model.h"
+#include "ui/qt_text.h"
+#include "ui_test_support.h"
+#include "workflow/marking_keys.h"
+
+namespace veltora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPaper = "YingYu_DanYuan3.CHO";
+constexpr const char* kTemplate = "XuanZe60_KaoHao8";
+
+// Examinee numbers of the class: sheets 5 and 12 share one, sheet 9 carries the invalid 0.
+std::string NumberOf(int sheet) {
+    if (sheet == 12) return "20250305";
+    if (sheet == 9) return "0";
+    return std::to_string(20250300 + sheet);
+}
+
+// Twenty rendered sheets, drawn once for the whole test program.
+const fs::path& ClassFolder() {
+    static const fs::path folder = [] {
+        const fs::path images = fs::temp_directory_path() / ("veltora-class-" + std::to_string(::getpid()));
+        fs::create_directories(images);
+        const AppContext context(test::AssembledHome());
+        std::string error;
+        for (int sheet = 1; sheet <= 20; ++sheet) {
+            auto design = MakeSheetSpec(context, kTemplate, error);
+            EXPECT_TRUE(design) << error;
+            design->dpi = 100;
+            design->seed = static_cast<std::uint32_t>(sheet);
+            EXPECT_TRUE(MarkExamineeNumber(*design, NumberOf(sheet), error)) << error;
+            EXPECT_TRUE(MarkAnswers(*design, SplitAnswers(sheet % 2 ? "A,B,C,D" : "B,B,C"), error)) << error;
+            char name[16];
+            std::snprintf(name, sizeof name, "s%02d.bmp", sheet);
+            EXPECT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), images / name));
+        }
+        return images;
+    }();
+    return folder;
+}
+
+void ClickMessageButton(QWidget& box, QMessageBox::StandardButton button) {
+    qobject_cast<QMessageBox*>(&box)->button(button)->click();
+}
+
+QString MessageText(QWidget& box) { return qobject_cast<QMessageBox*>(&box)->text(); }
+
+class MarkingAreaWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path& source = ClassFolder();
+        fs::copy(source, folder_);
+        const auto& papers = window_.Lists().papers.entries;
+        const auto paper = std::find(papers.begin(), papers.end(), kPaper);
+        ASSERT_NE(paper, papers.end());
+        window_.ChoosePaperEntry(static_cast<int>(paper - papers.begin()));
+        window_.resize(1280, 800);
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        window_.Cmd3->click();
+        ASSERT_EQ(window_.CurrentArea(), WorkArea::Marking);
+    }
+
+    MarkingFrame& Frame() { return *window_.Frame3; }
+    MarkingListModel& List() { return window_.MarkingCommands().ListModel(); }
+    Workspace& Ws() { return window_.Tables(); }
+    std::string Text(std::string_view key) const { return context_.LangText("main", key); }
+    QString Cell(int row, int column) { return List().index(row - 1, column).data().toString(); }
+    QVariant Tint(int row) { return List().index(row - 1, 1).data(Qt::BackgroundRole); }
+    int RowOfNumber(const std::string& number) {
+        for (int row = 1; row <= List().rowCount(); ++row)
+            if (Cell(row, 2) == ToQString(number)) return row;
+        return 0;
+    }
+    int CountStatus(std::string_view key) {
+        int count = 0;
+        for (int e = 1; e <= Ws().MarkCount(); ++e) count += Ws().Rec(e, kRecStatus) == Text(key);
+        return count;
+    }
+    // Marks the class folder through the batch button, the folder dialog answered.
+    void MarkFolder(std::function<void()> afterSecondSheet = {}) {
+        test::ModalDriver driver;
+        driver.On("ChooseFolder", [this](QWidget& dialog) {
+            auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
+            chooser.setDirectory(PathToQString(folder_));
+            QMetaObject::invokeMethod(&chooser, "accept");
+        });
+        QMetaObject::Connection stopper;
+        if (afterSecondSheet) {
+            stopper = QObject::connect(Frame().Shape进度条, &QProgressBar::valueChanged, [=](int done) {
+                if (done == 2) afterSecondSheet();
+            });
+        }
+        Frame().Cmd打开答题卡文件夹成批阅卷->click();
+        QObject::disconnect(stopper);
+        // The finished tip takes the keyboard while it is shown; the teacher goes on once
+        // it has gone.
+        if (auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"))) tip->close();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    test::TempHome home_;
+    fs::path folder_ = home_ / "class";
+    AppContext context_{home_.Path()};
+    MainWindow window_{context_};
+};
+
+TEST_F(MarkingAreaWindow, BatchStopsAfterTheCurrentSheetAndContinuesWithTheRest) {
+    EXPECT_FALSE(Frame().Cmd终止阅卷->isEnabled());
+    bool stopEnabledDuringBatch = false;
+    MarkFolder([&] {
+        stopEnabledDuringBatch = Frame().Cmd终止阅卷->isEnabled() && !window_.Cmd4->isEnabled();
+        Frame().Cmd终止阅卷->click();
+    });
+    EXPECT_TRUE(stopEnabledDuringBatch) << "only Stop acts while a batch runs";
+    EXPECT_FALSE(Frame().Cmd终止阅卷->isEnabled());
+    ASSERT_EQ(List().rowCount(), 20);
+    EXPECT_EQ(CountStatus(kStatusNormalKey), 2);
+    EXPECT_EQ(Frame().Lab阅卷进度数字化指示->text(), ToQString(Text(kSheetCountKey) + ":20"));
+
+    Frame().Cmd继续阅卷->click();
+    EXPECT_EQ(CountStatus(kStatusNormalKey), 17);
+    EXPECT_EQ(CountStatus(kStatusDuplicateKey), 2);
+    EXPECT_EQ(CountStatus(kStatusInvalidKey), 1);
+    for (int sheet : {1, 7, 20}) EXPECT_NE(RowOfNumber(NumberOf(sheet)), 0) << sheet;
+}
+
+TEST_F(MarkingAreaWindow, DuplicateAndInvalidNumbersAreTintedAndACorrectedNumberClearsTheDuplicate) {
+    MarkFolder();
+    const int invalid = RowOfNumber("0");
+    ASSERT_NE(invalid, 0);
+    EXPECT_EQ(Tint(invalid).value<QColor>(), kAbnormalRowColour);
+    std::vector<int> duplicates;
+    for (int row = 1; row <= 20; ++row)
+        if (Cell(row, 2) == QStringLiteral("20250305")) duplicates.push_back(row);
+    ASSERT_EQ(duplicates.size(), 2u);
+    for (int row : duplicates) EXPECT_EQ(Tint(row).value<QColor>(), kAbnormalRowColour);
+    EXPECT_EQ(Tint(RowOfNumber("20250301")).value<QColor>(), kNormalRowColour);
+
+    // Click the number cell of the second duplicate, type a new number, leave the cell.
+    QTableView* grid = Frame().Grid阅卷情况;
+    const QModelIndex cell = List().index(duplicates[1] - 1, 2);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QLineEdit* editor = Frame().Text阅卷情况;
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), grid->visualRect(cell));
+    editor->selectAll();
+    QTest::keyClicks(editor, "20250312");
+    EXPECT_EQ(Cell(duplicates[1], 2), QStringLiteral("20250312")) << "every keystroke is stored";
+    Frame().Text按考号查找->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(CountStatus(kStatusDuplicateKey), 0);
+    EXPECT_EQ(Cell(duplicates[0], 1), ToQString(Text(kStatusNormalKey))) << "the other sheet is redrawn too";
+}
+
+TEST_F(MarkingAreaWindow, RemarkDeleteAndClearAll) {
+    MarkFolder();
+    QStringList questions;
+    test::ModalDriver driver;
+    bool deleteFile = false;
+    driver.On("QMessageBox", [&](QWidget& box) {
+        questions << MessageText(box);
+        ClickMessageButton(box, deleteFile ? QMessageBox::Yes : QMessageBox::No);
+    });
+
+    window_.MarkingCommands().SelectRow(3);
+    const int entry = Ws().markOrder[3];
+    Ws().SetRec(entry, kRecScore, "");
+    Frame().Cmd单张阅卷->click();
+    EXPECT_FALSE(Ws().Rec(entry, kRecScore).empty()) << "re-marked";
+    EXPECT_EQ(List().HighlightedRow(), 3);
+    EXPECT_EQ(Tint(3).value<QColor>(), kHighlightColour);
+
+    const auto deleteRow = [&](int row, bool withFile) {
+        deleteFile = withFile;
+        window_.MarkingCommands().SelectRow(row);
+        const fs::path file = Ws().Rec(Ws().markOrder[static_cast<std::size_t>(row)], kRecImage);
+        Frame().Cmd删除图像文件->click();
+        return file;
+    };
+    const fs::path kept = deleteRow(2, false);
+    EXPECT_EQ(Ws().MarkCount(), 19);
+    EXPECT_TRUE(fs::exists(kept));
+    const fs::path removed = deleteRow(5, true);
+    EXPECT_EQ(Ws().MarkCount(), 18);
+    EXPECT_FALSE(fs::exists(removed));
+    EXPECT_EQ(List().rowCount(), 18);
+    EXPECT_EQ(window_.MarkingCommands().CurrentRow(), 4);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[1].endsWith(PathToQString(removed)));
+
+    Frame().Cmd删除全部图像->click();
+    EXPECT_EQ(List().rowCount(), 0);
+    EXPECT_EQ(Frame().Grid考生答案->model()->rowCount(), 0);
+    EXPECT_FALSE(Frame().Picture2->HasImage());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 19) << "no file deleted";
+}
+
+TEST_F(MarkingAreaWindow, HeaderClicksToggleTheDirectionAndLookupFindsTheUpperOfTwoEqualNumbers) {
+    MarkFolder();
+    QHeaderView* header = Frame().Grid阅卷情况->horizontalHeader();
+    const auto firstNumbers = [&] { return std::pair{Cell(1, 2), Cell(20, 2)}; };
+    header->sectionClicked(2);
+    const auto once = firstNumbers();
+    header->sectionClicked(2);
+    const auto twice = firstNumbers();
+    EXPECT_EQ(once.first, twice.second);
+    EXPECT_EQ(once.second, twice.first);
+    // Numbers sort as text: "0" first in ascending order.
+    EXPECT_TRUE(once.first == QStringLiteral("0") || twice.first == QStringLiteral("0"));
+
+    Frame().Text按考号查找->setText(QStringLiteral("20250305"));
+    Frame().Cmd按考号查找->click();
+    const int found = window_.MarkingCommands().CurrentRow();
+    EXPECT_EQ(found, RowOfNumber("20250305")) << "the upper of the two";
+    EXPECT_EQ(Frame().Grid阅卷情况->rowAt(0), found - 1) << "scrolled to the top";
+    EXPECT_TRUE(Frame().Text阅卷情况->isVisible());
+    EXPECT_EQ(Frame().Lab考生考号->text(), QStringLiteral("20250305"));
+    EXPECT_TRUE(Frame().Picture2->HasImage());
+    EXPECT_EQ(Frame().Grid考生答案->model()->rowCount(), Ws().paper.testTotal);
+}
+
+TEST_F(MarkingAreaWindow, AMissingNumberShowsTheTipAndAMissingFileClearsTheView) {
+    MarkFolder();
+    Frame().Text按考号查找->setText(QStringLiteral("99999999"));
+    Frame().Cmd按考号查找->click();
+    auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+
+    window_.MarkingCommands().SelectRow(1);
+    EXPECT_TRUE(Frame().Picture2->HasImage());
+    fs::remove(Ws().Rec(Ws().markOrder[2], kRecImage));
+    window_.MarkingCommands().SelectRow(2);
+    EXPECT_FALSE(Frame().Picture2->HasImage());
+}
+
+TEST_F(MarkingAreaWindow, OneWheelNotchPagesTheListAndOtherTurnsAreLeftAlone) {
+    MarkFolder();
+    window_.resize(900, 600);
+    QApplication::processEvents();
+    QTableView* grid = Frame().Grid阅卷情况;
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(0);
+    const auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = grid->viewport()->rect().center();
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+    };
+    turn(-120, Qt::NoModifier);
+    EXPECT_EQ(bar->value(), 4);
+    turn(120, Qt::NoModifier);
+    EXPECT_EQ(bar->value(), 0);
+    turn(-120, Qt::ControlModifier);
+    EXPECT_NE(bar->value(), 4) << "a turn with Ctrl held is not a page";
+}
+
+TEST_F(MarkingAreaWindow, TheSheetViewSwitchesBetweenItsTwoSizes) {
+    MarkFolder();
+    SheetView* view = Frame().Picture2;
+    const QRect small = view->geometry();
+    EXPECT_TRUE(Frame().rect().contains(small));
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_GT(view->width() * view->height(), small.width() * small.height() * 2);
+    EXPECT_EQ(view->toolTip(), ToQString(context_.LangText("TOOLTIP", "YUEJUANTU2")));
+    Frame().MNU放大缩小->trigger();
+    EXPECT_EQ(view->geometry(), small);
+}
+
+// ---- Closing ---------------------------------------------------------------------------
+
+TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {
+    const auto close = [&](QMessageBox::StandardButton toExit) {
+        QStringList asked;
+        test::ModalDriver driver;
+        driver.On("QMessageBox", [&](QWidget& box) {
+            asked << MessageText(box);
+            ClickMessageButton(box, asked.size() == 1 ? toExit : QMessageBox::No);
+        });
+        window_.close();
+        return asked;
+    };
+    const QString exit = ToQString(Text("SHIFOUEXIT"));
+    EXPECT_EQ(close(QMessageBox::No), QStringList{exit});
+    EXPECT_TRUE(window_.isVisible()) << "No keeps the window";
+
+    window_.Tables().paperChanged = true;
+    window_.Tables().scoresChanged = false;
+    EXPECT_EQ(close(QMessageBox::No), QStringList{exit});
+    // Opening the scores area always makes the scores a question.
+    window_.Cmd4->click();
+    window_.Cmd3->click();
+    EXPECT_EQ(close(QMessageBox::Yes),
+              (QStringList{exit, ToQString(Text("SHIFOUBAOCUNDAAN")), ToQString(Text("SHIFOUBAOCUNCHENGJI"))}));
+    EXPECT_FALSE(window_.isVisible());
+}
+
+TEST(MarkingListModel, StaysConsistentAtTenThousandSheets) {
+    test::TempHome home(false);
+    const AppContext context(home.Path());
+    Workspace ws;
+    for (int sheet = 1; sheet <= kMaxSheets; ++sheet) ws.AppendSheet("/images/" + std::to_string(sheet) + ".jpg");
+    ws.SetRec(9999, kRecStatus, "not recognised");
+    MarkingListModel model(ws, context, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.Refill();
+    EXPECT_EQ(model.rowCount(), kMaxSheets);
+    model.Highlight(9999);
+    model.Highlight(10000);
+    EXPECT_EQ(model.index(9999, 0).data(Qt::BackgroundRole).value<QColor>(), kHighlightColour);
+    EXPECT_FALSE(model.index(9998, 0).data(Qt::BackgroundRole).isValid()) << "the row the highlight left";
+    model.RedrawRow(9999);
+    EXPECT_EQ(model.index(9998, 0).data(Qt::BackgroundRole).value<QColor>(), kAbnormalRowColour);
+    EXPECT_EQ(model.RowOfEntry(10000), 10000);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("/images/1.jpg"));
+}
+
+}  // namespace
+}  // namespace veltora
