@@ -11,14 +11,19 @@
 #include "scoring/list_sorts.h"
 #include "scoring/score_sheet.h"
 #include "scoring/workspace.h"
+#include "sources/frame_file.h"
+#include "ui/background_page_source.h"
 #include "ui/column_shares.h"
 #include "ui/marking_list_model.h"
 #include "ui/qt_text.h"
+#include "ui/scanner_access.h"
+#include "ui/scanner_chooser.h"
 #include "ui/sheet_answers_model.h"
 #include "ui/window_host.h"
 #include "files/record_writer.h"
 #include "workflow/examinee_check.h"
 #include "workflow/marking_commands.h"
+#include "workflow/marking_keys.h"
 #include "workflow/marking_steps.h"
 
 namespace veltora {
@@ -48,6 +53,8 @@ MarkingArea::MarkingArea(MarkingFrame& frame, Workspace& ws, MarkingState& state
     Connect();
 }
 
+MarkingArea::~MarkingArea() = default;
+
 void MarkingArea::Connect() {
     const auto on = [this](auto* sender, auto signal, void (MarkingArea::*command)()) {
         connect(sender, signal, this, command);
@@ -62,6 +69,8 @@ void MarkingArea::Connect() {
     on(frame_.Cmd删除全部图像, &QPushButton::clicked, &MarkingArea::ClearAll);
     on(frame_.Cmd修改图像文件, &QPushButton::clicked, &MarkingArea::EditSelectedImage);
     on(frame_.MNU修改图像, &QAction::triggered, &MarkingArea::EditSelectedImage);
+    on(frame_.Cmd选择设备, &QPushButton::clicked, &MarkingArea::ChooseDevice);
+    on(frame_.Cmd自动阅卷, &QPushButton::clicked, &MarkingArea::AutoMark);
     on(frame_.MNU放大缩小, &QAction::triggered, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Picture2, &SheetView::LeftReleased, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Cmd按考号查找, &QPushButton::clicked, &MarkingArea::FindExaminee);
@@ -87,7 +96,7 @@ void MarkingArea::Connect() {
 
 // ---- Commands -------------------------------------------------------------------------
 
-void MarkingArea::SetBusy(bool busy) {
+void MarkingArea::SetBusy(bool busy, bool stoppable) {
     busy_ = busy;
     for (QWidget* command : std::initializer_list<QWidget*>{
              frame_.Cmd选择设备, frame_.Cmd摄像头阅卷, frame_.Cmd自动阅卷, frame_.Command启动高速扫描仪,
@@ -96,15 +105,15 @@ void MarkingArea::SetBusy(bool busy) {
         command->setEnabled(!busy);
     }
     for (QAction* item : {frame_.MNU单张阅卷, frame_.MNU删除图像, frame_.MNU修改图像}) item->setEnabled(!busy);
-    frame_.Cmd终止阅卷->setEnabled(busy);
+    frame_.Cmd终止阅卷->setEnabled(busy && stoppable);
     emit BusyChanged(busy);
 }
 
-void MarkingArea::RunLoop(const std::function<void()>& command) {
+void MarkingArea::RunLoop(const std::function<void()>& command, bool stoppable) {
     if (busy_) return;
-    SetBusy(true);
+    SetBusy(true, stoppable);
     command();
-    SetBusy(false);
+    SetBusy(false, stoppable);
     RefillList();
 }
 
@@ -154,6 +163,31 @@ void MarkingArea::EditSelectedImage() {
     // The desktop's image editor opens the file; the teacher marks it again after saving.
     if (std::filesystem::is_regular_file(file, error))
         QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(file)));
+}
+
+ScannerAccess& MarkingArea::Scanner() {
+    if (!scanner_) scanner_ = std::make_unique<ScannerAccess>();
+    return *scanner_;
+}
+
+void MarkingArea::ChooseDevice() {
+    if (busy_) return;
+    const ScannerChoice choice = ChooseScanner(frame_.window(), ctx_, Scanner());
+    if (choice.outcome == ScannerChoice::Outcome::NoneAvailable)
+        host_.ShowMessage(MainText(ctx_, kImageDeviceNeededKey));
+}
+
+void MarkingArea::AutoMark() {
+    // Pages come until the feeder is empty; there is nothing to stop between them.
+    RunLoop([this] {
+        if (!runNumbered_) acquisition_.runNumber = AdvanceRunNumber(ctx_.RegFile());
+        runNumbered_ = true;
+        BackgroundPageSource pages(Scanner(), frame_.Cmd自动阅卷);
+        veltora::AutoMark(ws_, state_, ctx_, host_, pages, acquisition_, [this](int entry) {
+            list_->SheetMarked(entry);
+            frame_.Grid阅卷情况->scrollToBottom();
+        });
+    }, false);
 }
 
 // ---- The list -------------------------------------------------------------------------

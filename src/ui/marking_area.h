@@ -5,14 +5,17 @@
 // editor corrects an examinee number or a score.
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "ui/marking_frame.h"
+#include "workflow/auto_marking.h"
 
 namespace veltora {
 
 class AppContext;
 class MarkingListModel;
 class SheetAnswersModel;
+struct ScannerAccess;
 class WindowHost;
 struct MarkingState;
 struct Workspace;
@@ -21,6 +24,7 @@ class MarkingArea : public QObject {
     Q_OBJECT
 public:
     MarkingArea(MarkingFrame& frame, Workspace& ws, MarkingState& state, AppContext& ctx, WindowHost& host);
+    ~MarkingArea() override;
 
     // Opening the area: every listed sheet scored again with the current paper, the list
     // sorted by status in the direction the shared toggle gives, refilled and the current
@@ -48,8 +52,10 @@ protected:
 private:
     void Connect();
     // Runs a command that may loop over sheets, with the other commands held meanwhile.
-    void RunLoop(const std::function<void()>& command);
-    void SetBusy(bool busy);
+    void RunLoop(const std::function<void()>& command, bool stoppable = true);
+    void SetBusy(bool busy, bool stoppable);
+    // The run's scanner, started when first needed (starting SANE probes its backends).
+    ScannerAccess& Scanner();
 
     void BatchMark();
     void MarkFile();
@@ -58,6 +64,8 @@ private:
     void DeleteSelected();
     void ClearAll();
     void EditSelectedImage();
+    void ChooseDevice();
+    void AutoMark();
 
     void OnCurrentRowChanged(int row);
     void ShowSelection(int row);
@@ -81,6 +89,9 @@ private:
     MarkingListModel* list_;
     SheetAnswersModel* answers_;
     bool busy_ = false;
+    std::unique_ptr<ScannerAccess> scanner_;
+    AcquisitionRun acquisition_;
+    bool runNumbered_ = false;  // the run number is taken once per run, when first needed
 };
 
 }  // namespace veltora

@@ -294,6 +294,28 @@ TEST_F(MarkingAreaWindow, TheSheetViewSwitchesBetweenItsTwoSizes) {
     EXPECT_EQ(view->geometry(), small);
 }
 
+// The window's scanner starts SANE once, so each configuration needs a window of its own.
+void ExpectScannerMarkingEndsWith(MainWindow& window, const std::string& backends, const QString& message) {
+    test::WriteBytes(test::SaneConfigFolder() / "dll.conf", backends);
+    test::WriteBytes(test::SaneConfigFolder() / "test.conf", "number_of_devices 1\nmode Gray\ndepth 8\nresolution 25\n");
+    QStringList messages;
+    test::ModalDriver driver;
+    test::CollectMessages(driver, messages);
+    window.Frame3->Cmd自动阅卷->click();
+    EXPECT_EQ(messages, QStringList{message}) << "one message, once";
+    EXPECT_TRUE(window.Frame3->Cmd自动阅卷->isEnabled());
+    EXPECT_EQ(window.Tables().MarkCount(), 0);
+}
+
+TEST_F(MarkingAreaWindow, ScannerMarkingWithoutAScannerSaysSoOnce) {
+    ExpectScannerMarkingEndsWith(window_, "", ToQString("  " + Text(kImageDeviceNeededKey)));
+}
+
+TEST_F(MarkingAreaWindow, ScannerMarkingEndsAtAPageThatIsNoSheet) {
+    // The test scanner's page is a test picture, not an answer sheet.
+    ExpectScannerMarkingEndsWith(window_, "test\n", ToQString(Text(kCheckSheetOrDeviceKey)));
+}
+
 // ---- Closing ---------------------------------------------------------------------------
 
 TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {

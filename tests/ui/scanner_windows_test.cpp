@@ -24,21 +24,12 @@ namespace {
 
 using Outcome = ScannerChoice::Outcome;
 
-// SANE reads the name of its configuration folder once per process, so the whole test
-// program shares one private folder, and each test rewrites its files.
-const std::filesystem::path& SaneConfigFolder() {
-    static const test::TempHome folder(false);
-    static const bool named = setenv("SANE_CONFIG_DIR", folder.Path().c_str(), 1) == 0;
-    EXPECT_TRUE(named);
-    return folder.Path();
-}
-
 class ScannerWindows : public ::testing::Test {
 protected:
     // Two devices.
     static void Configure(const std::string& backends) {
-        test::WriteBytes(SaneConfigFolder() / "dll.conf", backends);
-        test::WriteBytes(SaneConfigFolder() / "test.conf",
+        test::WriteBytes(test::SaneConfigFolder() / "dll.conf", backends);
+        test::WriteBytes(test::SaneConfigFolder() / "test.conf",
                          "number_of_devices 2\nmode Gray\ndepth 8\nresolution 25\n");
     }
     static QStringList Items(const QListWidget& list) {

@@ -96,4 +96,11 @@ void CollectMessages(ModalDriver& driver, QStringList& messages) {
     });
 }
 
+const std::filesystem::path& SaneConfigFolder() {
+    static const TempHome folder(false);
+    static const bool named = setenv("SANE_CONFIG_DIR", folder.Path().c_str(), 1) == 0;
+    EXPECT_TRUE(named);
+    return folder.Path();
+}
+
 }  // namespace veltora::test

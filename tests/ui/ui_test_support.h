@@ -47,6 +47,10 @@ void PressKey(QWidget& window, Qt::Key key = Qt::Key_Space);
 void ClickButton(QWidget& window, const QString& buttonName);
 void SetField(QWidget& window, const QString& fieldName, const QString& text);
 
+// SANE reads the name of its configuration folder once per process, so the whole test
+// program shares one private folder (set on first use), and each test rewrites its files.
+const std::filesystem::path& SaneConfigFolder();
+
 // Answers every message box with Return, recording its text in `messages` (which must
 // outlive the driver).
 void CollectMessages(ModalDriver& driver, QStringList& messages);
