@@ -51,16 +51,24 @@ PaperFrame::PaperFrame(QWidget* parent) : QFrame(parent) {
     Grid试卷信息 = MakeChild<QTableWidget>(this, QStringLiteral("Grid试卷信息"));
 
     auto* layout = MakeLayout<QVBoxLayout>(this);
+    // The paper and its file commands on one line, the template and the standard below, so
+    // that long captions in any language never widen the window.
+    auto* files = MakeNestedLayout<QHBoxLayout>(layout);
+    files->addWidget(Comb试卷, 1);
+    files->addSpacing(24);
+    files->addWidget(Cmd保存试卷);
+    files->addWidget(Cmd试卷另存为);
+    files->addWidget(Cmd删除试卷);
     auto* choices = MakeNestedLayout<QHBoxLayout>(layout);
-    choices->addWidget(Comb试卷, 2);
     choices->addWidget(Label答题卡类型);
     choices->addWidget(Comb答题卡类型, 1);
+    choices->addSpacing(24);
     choices->addWidget(Label请选择评分标准);
     choices->addWidget(Comb评分标准, 1);
-    choices->addSpacing(24);
-    choices->addWidget(Cmd保存试卷);
-    choices->addWidget(Cmd试卷另存为);
-    choices->addWidget(Cmd删除试卷);
+    for (QComboBox* list : {Comb试卷, Comb答题卡类型, Comb评分标准}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(12);
+    }
 
     auto* summary = MakeNestedLayout<QHBoxLayout>(layout);
     summary->addWidget(Label默认评分标准说明, 1);

@@ -69,9 +69,13 @@ void SheetView::Fit() {
 void SheetView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    if (!fitted_.isNull()) painter.drawPixmap(0, 0, fitted_);
     painter.setPen(palette().mid().color());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (fitted_.isNull()) return;
+    painter.drawPixmap(0, 0, fitted_);
+    // The paper's edge, so a white sheet stands out from the white view.
+    const QSizeF shown = fitted_.deviceIndependentSize();
+    painter.drawRect(QRectF(QPointF(0, 0), shown).adjusted(0, 0, -1, -1));
 }
 
 void SheetView::resizeEvent(QResizeEvent* event) {

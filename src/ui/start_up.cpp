@@ -1,5 +1,6 @@
 #include "ui/start_up.h"
 
+#include <QTimer>
 #include <utility>
 
 #include "app/app_context.h"
@@ -9,6 +10,10 @@
 #include "ui/splash_window.h"
 
 namespace veltora {
+
+namespace {
+constexpr int kMaximiseAgainMs = 300;
+}  // namespace
 
 StartUp::StartUp(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)), instance_(programFolder_) {}
@@ -46,6 +51,13 @@ bool StartUp::Run() {
 
     steps_.push_back(StartUpStep::ShowMainWindow);
     window_->showMaximized();
+    // A window manager may miss the state a window carries when it first appears (it
+    // races with the splash going away); asked again once the window is on screen, the
+    // request always arrives.
+    QTimer::singleShot(kMaximiseAgainMs, window_.get(), [window = window_.get()] {
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    });
     return true;
 }
 
