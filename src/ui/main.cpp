@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "app/program_folder.h"
@@ -21,6 +22,7 @@ void QuitAfterRequestedTime(QApplication& app) {
 int main(int argc, char* argv[]) {
     const std::filesystem::path programFolder = veltora::FindProgramFolder(argc, argv);
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/veltora.png")));
     // The main window ends the program when it closes; the login and splash windows, which
     // close before it appears, must not.
     app.setQuitOnLastWindowClosed(false);

@@ -72,7 +72,6 @@ QAbstractItemView* GridUnder(QWidget* widget) {
 
 MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, context) {
     setObjectName(QStringLiteral("主窗体"));
-    setWindowIcon(QIcon(PathToQString(context_.ProgramFolder() / "veltora.png")));
 
     auto* central = MakeChild<QWidget>(this, QStringLiteral("centralWidget"));
     setCentralWidget(central);

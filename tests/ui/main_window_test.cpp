@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
@@ -96,6 +97,31 @@ TEST_F(MainWindowFrame, FramesExposeTheirControls) {
     EXPECT_EQ(window_.Frame2->Grid名册->parentWidget()->objectName(), QStringLiteral("Frame2"));
     EXPECT_EQ(window_.Frame3->Cmd单张阅卷->parentWidget(), window_.Frame3->Frame对选定图像操作);
     EXPECT_EQ(window_.Frame4->Grid考试成绩统计->objectName(), QStringLiteral("Grid考试成绩统计"));
+}
+
+// Asked once per run, at the first activation, and only above 8000 images.
+TEST(MainWindowActivation, ManyTemporaryImagesAreOfferedForDeletionOnce) {
+    for (const int images : {8000, 8001}) {
+        SCOPED_TRACE(images);
+        test::TempHome home(false);
+        std::filesystem::create_directories(home / "Bmp");
+        for (int image = 0; image < images; ++image) test::WriteBytes(home / "Bmp" / (std::to_string(image) + ".BMP"), "");
+        AppContext context(home.Path());
+        QStringList messages;
+        test::ModalDriver driver;
+        test::CollectMessages(driver, messages);
+        MainWindow window(context);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(100);
+        window.activateWindow();
+        QTest::qWait(100);
+        const bool asked = images > 8000;
+        EXPECT_EQ(messages.size(), asked ? 1 : 0);
+        const auto left = std::distance(std::filesystem::directory_iterator(home / "Bmp"), {});
+        EXPECT_EQ(left, asked ? 0 : images) << "Yes deletes them";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "files/file_lists.h"
 #include "recognition/image_file.h"
 #include "reports/qt/qimage_raster.h"
 #include "reports/qt/sheet_renderer.h"
@@ -147,6 +148,25 @@ TEST_F(MarkingAreaWindow, BatchStopsAfterTheCurrentSheetAndContinuesWithTheRest)
     EXPECT_EQ(CountStatus(kStatusDuplicateKey), 2);
     EXPECT_EQ(CountStatus(kStatusInvalidKey), 1);
     for (int sheet : {1, 7, 20}) EXPECT_NE(RowOfNumber(NumberOf(sheet)), 0) << sheet;
+}
+
+TEST_F(MarkingAreaWindow, DamagedImagesAreListedAsNotRecognisableWithoutAMessage) {
+    fs::remove_all(folder_);
+    // A BMP header claiming 60000 x 60000 pixels, a damaged JPEG and an empty file.
+    std::string huge("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x60\xEA\0\0\x60\xEA\0\0\x01\0\x18\0", 30);
+    huge.resize(54, '\0');
+    test::WriteBytes(folder_ / "huge.bmp", huge);
+    test::WriteBytes(folder_ / "damaged.jpg", std::string("\xFF\xD8\xFF\xE0 cut", 8));
+    test::WriteBytes(folder_ / "empty.jpg", "");
+    fs::copy(ClassFolder() / "s01.bmp", folder_ / "s01.bmp");
+    QStringList messages;
+    test::ModalDriver driver;
+    test::CollectMessages(driver, messages);
+    MarkFolder();
+    EXPECT_TRUE(messages.isEmpty()) << "no dialog interrupts a batch";
+    EXPECT_EQ(List().rowCount(), 4);
+    EXPECT_EQ(CountStatus(kStatusUnreadableKey), 3);
+    EXPECT_EQ(CountStatus(kStatusNormalKey), 1);
 }
 
 TEST_F(MarkingAreaWindow, DuplicateAndInvalidNumbersAreTintedAndACorrectedNumberClearsTheDuplicate) {
@@ -342,6 +362,7 @@ TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {
     EXPECT_EQ(close(QMessageBox::Yes),
               (QStringList{exit, ToQString(Text("SHIFOUBAOCUNDAAN")), ToQString(Text("SHIFOUBAOCUNCHENGJI"))}));
     EXPECT_FALSE(window_.isVisible());
+    EXPECT_EQ(FillFileLists(context_).papers.SelectedEntry(), kPaper) << "the chosen paper is remembered";
 }
 
 TEST(MarkingListModel, StaysConsistentAtTenThousandSheets) {
