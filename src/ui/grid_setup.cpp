@@ -26,14 +26,6 @@ struct GridColumns {
 const std::vector<GridColumns>& Grids() {
     static const std::vector<GridColumns> grids{
         {"Grid试卷信息", {{"XIANGMU", nullptr, 1800}, {"ZHI", nullptr, 1100}}},
-        {"Grid名册", {{"KAOHAO", nullptr, 20}, {"XINGMING", nullptr, 34}, {"FUJIACHENGJI", nullptr, 18}}},
-        {"Grid考生成绩",
-         {{"KAOHAO", nullptr, 12}, {"XINGMING", nullptr, 15}, {"ZONGCHENGJI", nullptr, 15},
-          {"MINGCI", nullptr, 8}, {"CHENGJI", nullptr, 10}, {"FUJIACHENGJI", nullptr, 16}}},
-        {"Grid考试成绩",
-         {{"TIHAO", nullptr, 8}, {"DAAN", nullptr, 16}, {"FENZHI", nullptr, 6}, {"DEFENLV", nullptr, 10},
-          {nullptr, "A", 6}, {nullptr, "B", 6}, {nullptr, "C", 6}, {nullptr, "D", 6}, {nullptr, "E", 6},
-          {nullptr, "F", 6}, {nullptr, "G", 6}}},
     };
     return grids;
 }
@@ -75,15 +67,11 @@ void SetUpGrids(QWidget& window, const AppContext& ctx) {
                      {{0, "YOUXIU"}, {1, "LIANGHAO"}, {2, "ZHONGDENG"}, {3, "JIGE"}, {4, "FENSHUDUANJIANGE"}}, 5);
     }
     if (auto* statistics = window.findChild<QTableWidget*>(QStringLiteral("Grid考试成绩统计"))) {
-        statistics->setColumnCount(2);
+        // One column: each heading above its value; the scores area fills the values.
+        statistics->setColumnCount(1);
         statistics->horizontalHeader()->hide();
         statistics->verticalHeader()->hide();
-        SetRowLabels(*statistics, ctx,
-                     {{0, "PINGJUNFEN"}, {2, "ZUIGAOFEN"}, {4, "ZUIDIFEN"}, {6, "ZONGFEN"}, {8, "SHIJICANKAORENSHU"},
-                      {10, "JIGELV"}, {12, "YOUXIURENSHU"}, {14, "LIANGHAORENSHU"}, {16, "ZHONGDENGRENSHU"},
-                      {18, "JIGERENSHU"}, {20, "BUJIGERENSHU"}, {22, "JIGEZONGRENSHU"}, {25, "FENSHUDUANTONGJI"}},
-                     26);
-        new ColumnShares(statistics, {1800, 1100});
+        statistics->horizontalHeader()->setStretchLastSection(true);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The headings, column shares and fixed label cells of the main window's small grids, set
-// up once when the window loads. (The marking list and the answers grid are models that
-// bring their own headings.)
+// up once when the window loads. (The lists are models that bring their own headings.)
 #include <QWidget>
 
 namespace veltora {

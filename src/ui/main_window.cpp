@@ -27,7 +27,9 @@
 #include "ui/paper_frame.h"
 #include "ui/password_window.h"
 #include "ui/qt_text.h"
+#include "ui/roster_area.h"
 #include "ui/roster_frame.h"
+#include "ui/scores_area.h"
 #include "ui/scores_frame.h"
 #include "workflow/marking_commands.h"
 #include "workflow/marking_steps.h"
@@ -113,6 +115,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
     marking_.decodeJobs = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
     markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
+    rosterArea_ = new RosterArea(*Frame2, ws_, context_);
+    scoresArea_ = new ScoresArea(*Frame4, ws_, context_);
 
     CreateMenus();
     Load();
@@ -184,15 +188,14 @@ void MainWindow::FillLists() {
     FillCombo(Frame2->Comb名册, lists_.rosters);
     FillCombo(Frame4->Cmb选择打开成绩, lists_.scoreSets);
     if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
-    if (lists_.rosters.HasSelection()) ChooseRoster(ws_, context_, lists_.rosters, lists_.rosters.selected);
+    if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected);
 
     connect(Frame1->Comb试卷, &QComboBox::activated, this, &MainWindow::ChoosePaperEntry);
     connect(Frame1->Comb答题卡类型, &QComboBox::activated, this, [this](int position) {
         templateChosen_ = ChooseAnswerSheetType(ws_, context_, lists_.templates, position);
         ws_.paperChanged = true;
     });
-    connect(Frame2->Comb名册, &QComboBox::activated, this,
-            [this](int position) { ChooseRoster(ws_, context_, lists_.rosters, position); });
+    connect(Frame2->Comb名册, &QComboBox::activated, this, &MainWindow::ChooseRosterEntry);
     connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
         const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
         if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(context_, outcome.messageKey));
@@ -208,6 +211,11 @@ void MainWindow::ChoosePaperEntry(int position) {
                       ChooseAnswerSheetType(ws_, context_, lists_.templates, type - 1);
     const QSignalBlocker quiet(Frame1->Comb答题卡类型);
     Frame1->Comb答题卡类型->setCurrentIndex(templateChosen_ ? type - 1 : -1);
+}
+
+void MainWindow::ChooseRosterEntry(int position) {
+    ChooseRoster(ws_, context_, lists_.rosters, position);
+    rosterArea_->Show();
 }
 
 void MainWindow::ApplyLanguage() {
@@ -237,7 +245,7 @@ void MainWindow::ShowArea(WorkArea area) {
     case WorkArea::Roster:
         ShowFrame(area);
         // The chosen roster is read again: unsaved roster edits give way to the file.
-        if (lists_.rosters.HasSelection()) ChooseRoster(ws_, context_, lists_.rosters, lists_.rosters.selected);
+        if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected);
         break;
     case WorkArea::Marking:
         if (!MarkingAreaMayOpen()) {
@@ -266,9 +274,12 @@ bool MainWindow::MarkingAreaMayOpen() {
 }
 
 void MainWindow::ProcessScores() {
-    host_.ProcessEvents();
     const std::string messageKey = ScoreProcessing(ws_);
+    scoresArea_->ShowResults();
     host_.ProcessEvents();
+    scoresArea_->ShowAnalysis();
+    host_.ProcessEvents();
+    scoresArea_->ShowStatistics();
     if (!messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
     ws_.scoresChanged = true;
 }

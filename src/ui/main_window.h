@@ -18,7 +18,9 @@ class AppContext;
 class MarkingArea;
 class MarkingFrame;
 class PaperFrame;
+class RosterArea;
 class RosterFrame;
+class ScoresArea;
 class ScoresFrame;
 
 class MainWindow : public QMainWindow {
@@ -71,6 +73,7 @@ private:
     void CreateMenus();
     void Load();
     void FillLists();
+    void ChooseRosterEntry(int position);
     void ShowFrame(WorkArea area);
     bool MarkingAreaMayOpen();
     void ProcessScores();
@@ -84,6 +87,8 @@ private:
     FileLists lists_;
     WindowHost host_;
     MarkingArea* markingArea_ = nullptr;
+    RosterArea* rosterArea_ = nullptr;
+    ScoresArea* scoresArea_ = nullptr;
     WorkArea currentArea_ = WorkArea::Paper;
     bool templateChosen_ = false;
     int imageFolderCount_ = 0;  // files in the image folder at load, asked about once

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include "ui/list_grid.h"
 #include "ui/make_child.h"
 #include "ui/marking_list_model.h"
 
@@ -17,19 +18,6 @@ QAction* MakeMenuItem(QMenu* menu, const QString& name) {
     return item;
 }
 
-// A grid of the area: whole rows are selected, cells are edited by the area's own editor.
-void SetUpGrid(QTableView* grid) {
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->setWordWrap(false);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
 }  // namespace
 
 MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
@@ -38,7 +26,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     Lab考生考号 = MakeChild<QLabel>(this, QStringLiteral("Lab考生考号"));
     Lab考生答案 = MakeChild<QLabel>(this, QStringLiteral("Lab考生答案"));
     Grid考生答案 = MakeChild<QTableView>(this, QStringLiteral("Grid考生答案"));
-    SetUpGrid(Grid考生答案);
+    SetUpListGrid(Grid考生答案);
     Grid考生答案->setContextMenuPolicy(Qt::NoContextMenu);
     sheetSlot_ = MakeChild<QWidget>(this, QStringLiteral("sheetSlot"));
     sheetSlot_->setMinimumSize(240, 200);
@@ -59,7 +47,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     Cmd删除图像文件 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd删除图像文件"));
     Cmd修改图像文件 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd修改图像文件"));
     Grid阅卷情况 = MakeChild<QTableView>(this, QStringLiteral("Grid阅卷情况"));
-    SetUpGrid(Grid阅卷情况);
+    SetUpListGrid(Grid阅卷情况);
     // The selected row shows the list's own highlight colour, not the style's.
     QPalette listColours = Grid阅卷情况->palette();
     listColours.setColor(QPalette::Highlight, kHighlightColour);

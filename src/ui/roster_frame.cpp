@@ -1,5 +1,6 @@
 #include "ui/roster_frame.h"
 
+#include "ui/list_grid.h"
 #include "ui/make_child.h"
 
 namespace veltora {
@@ -11,7 +12,8 @@ RosterFrame::RosterFrame(QWidget* parent) : QFrame(parent) {
     Cmd保存名册 = MakeChild<QPushButton>(this, QStringLiteral("Cmd保存名册"));
     Cmd名册另存为 = MakeChild<QPushButton>(this, QStringLiteral("Cmd名册另存为"));
     Cmd删除名册 = MakeChild<QPushButton>(this, QStringLiteral("Cmd删除名册"));
-    Grid名册 = MakeChild<QTableWidget>(this, QStringLiteral("Grid名册"));
+    Grid名册 = MakeChild<QTableView>(this, QStringLiteral("Grid名册"));
+    SetUpListGrid(Grid名册);
     Cmd考生上移 = MakeChild<QPushButton>(this, QStringLiteral("Cmd考生上移"));
     Cmd考生下移 = MakeChild<QPushButton>(this, QStringLiteral("Cmd考生下移"));
     Cmd插入考生 = MakeChild<QPushButton>(this, QStringLiteral("Cmd插入考生"));

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace veltora {
 
@@ -18,7 +18,7 @@ public:
     QPushButton* Cmd保存名册;
     QPushButton* Cmd名册另存为;
     QPushButton* Cmd删除名册;
-    QTableWidget* Grid名册;
+    QTableView* Grid名册;
     QPushButton* Cmd考生上移;
     QPushButton* Cmd考生下移;
     QPushButton* Cmd插入考生;

@@ -1,5 +1,6 @@
 #include "ui/scores_frame.h"
 
+#include "ui/list_grid.h"
 #include "ui/make_child.h"
 
 namespace veltora {
@@ -11,8 +12,9 @@ ScoresFrame::ScoresFrame(QWidget* parent) : QFrame(parent) {
     Cmd成绩保存 = MakeChild<QPushButton>(this, QStringLiteral("Cmd成绩保存"));
     Cmd成绩另保存为 = MakeChild<QPushButton>(this, QStringLiteral("Cmd成绩另保存为"));
     Cmd删除成绩 = MakeChild<QPushButton>(this, QStringLiteral("Cmd删除成绩"));
-    Grid考生成绩 = MakeChild<QTableWidget>(this, QStringLiteral("Grid考生成绩"));
-    Grid考试成绩 = MakeChild<QTableWidget>(this, QStringLiteral("Grid考试成绩"));
+    Grid考生成绩 = MakeChild<QTableView>(this, QStringLiteral("Grid考生成绩"));
+    Grid考试成绩 = MakeChild<QTableView>(this, QStringLiteral("Grid考试成绩"));
+    for (QTableView* grid : {Grid考生成绩, Grid考试成绩}) SetUpListGrid(grid);
     Grid考试成绩统计 = MakeChild<QTableWidget>(this, QStringLiteral("Grid考试成绩统计"));
     Cmd输出到EXCEL文件 = MakeChild<QPushButton>(this, QStringLiteral("Cmd输出到EXCEL文件"));
     Cmd输出到WORD = MakeChild<QPushButton>(this, QStringLiteral("Cmd输出到WORD"));

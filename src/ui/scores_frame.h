@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace veltora {
@@ -17,8 +18,8 @@ public:
     QPushButton* Cmd成绩保存;
     QPushButton* Cmd成绩另保存为;
     QPushButton* Cmd删除成绩;
-    QTableWidget* Grid考生成绩;
-    QTableWidget* Grid考试成绩;
+    QTableView* Grid考生成绩;
+    QTableView* Grid考试成绩;
     QTableWidget* Grid考试成绩统计;
     QPushButton* Cmd输出到EXCEL文件;
     QPushButton* Cmd输出到WORD;

@@ -21,6 +21,8 @@
 #include "ui/marking_frame.h"
 #include "ui/marking_list_model.h"
 #include "ui/qt_text.h"
+#include "ui/roster_frame.h"
+#include "ui/scores_frame.h"
 #include "ui_test_support.h"
 #include "workflow/marking_keys.h"
 
@@ -312,6 +314,21 @@ TEST_F(MarkingAreaWindow, TheSheetViewSwitchesBetweenItsTwoSizes) {
     EXPECT_EQ(view->toolTip(), ToQString(context_.LangText("TOOLTIP", "YUEJUANTU2")));
     Frame().MNU放大缩小->trigger();
     EXPECT_EQ(view->geometry(), small);
+}
+
+TEST_F(MarkingAreaWindow, TheRosterAndScoresAreasShowTheTables) {
+    MarkFolder();
+    window_.Cmd2->click();
+    EXPECT_EQ(window_.Frame2->Grid名册->model()->rowCount(), Ws().rosterCount);
+    window_.Cmd4->click();
+    const QAbstractItemModel& results = *window_.Frame4->Grid考生成绩->model();
+    ASSERT_GT(Ws().resultCount, 0);
+    EXPECT_EQ(results.rowCount(), Ws().resultCount);
+    EXPECT_EQ(results.index(0, 3).data().toString(), QStringLiteral("1")) << "ranked: the first row is place 1";
+    EXPECT_EQ(window_.Frame4->Grid考试成绩->model()->rowCount(), Ws().paper.testTotal);
+    QTableWidget& statistics = *window_.Frame4->Grid考试成绩统计;
+    EXPECT_EQ(statistics.item(0, 0)->text(), ToQString(Text("PINGJUNFEN")));
+    EXPECT_FALSE(statistics.item(1, 0)->text().trimmed().isEmpty()) << "the average";
 }
 
 // The window's scanner starts SANE once, so each configuration needs a window of its own.

@@ -1,0 +1,84 @@
+#include "ui/scores_area.h"
+
+#include <QHeaderView>
+
+#include "app/app_context.h"
+#include "app/number_text.h"
+#include "scoring/statistics_view.h"
+#include "scoring/workspace.h"
+#include "ui/column_shares.h"
+#include "ui/qt_text.h"
+#include "ui/workspace_table_model.h"
+
+namespace veltora {
+
+namespace {
+
+QStringList Headings(const AppContext& ctx, std::initializer_list<const char*> keys) {
+    QStringList headings;
+    for (const char* key : keys) headings << ToQString(ctx.LangText("main", key));
+    return headings;
+}
+
+// The entry `position` (1-based) of an order list, or `position` itself when the list
+// does not reach it (the order is built by the last processing).
+int Ordered(const std::vector<std::int16_t>& order, int position) {
+    return position < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(position)] : position;
+}
+
+}  // namespace
+
+ScoresArea::ScoresArea(ScoresFrame& frame, const Workspace& ws, const AppContext& ctx)
+    : QObject(&frame), frame_(frame), ws_(ws), ctx_(ctx) {
+    results_ = new WorkspaceTableModel(
+        Headings(ctx, {"KAOHAO", "XINGMING", "ZONGCHENGJI", "MINGCI", "CHENGJI", "FUJIACHENGJI"}),
+        [&ws] { return static_cast<int>(ws.resultCount); },
+        [&ws](int position, int column) { return ws.results.Cell(Ordered(ws.rankOrder, position), kResNo + column); },
+        this);
+    QStringList analysisHeadings = Headings(ctx, {"TIHAO", "DAAN", "FENZHI", "DEFENLV"});
+    for (const char* option : {"A", "B", "C", "D", "E", "F", "G"}) analysisHeadings << QString::fromLatin1(option);
+    analysis_ = new WorkspaceTableModel(
+        analysisHeadings, [&ws] { return static_cast<int>(ws.paper.testTotal); },
+        [&ws](int position, int column) -> std::string {
+            const int question = Ordered(ws.questionOrder, position);
+            if (question < 1 || question > kMaxQuestions) return {};
+            const auto q = static_cast<std::size_t>(question);
+            switch (column) {
+            case 0: return std::to_string(question);
+            case 1: return ws.paper.correctAnswer[q];
+            case 2: return NumberText(ws.paper.mark[q]);
+            default: return NumberText(ws.paper.scoringRate[static_cast<std::size_t>(column - 3)][q]);
+            }
+        },
+        this);
+    frame.Grid考生成绩->setModel(results_);
+    frame.Grid考试成绩->setModel(analysis_);
+    new ColumnShares(frame.Grid考生成绩, {12, 15, 15, 8, 10, 16});
+    new ColumnShares(frame.Grid考试成绩, {8, 16, 6, 10, 6, 6, 6, 6, 6, 6, 6});
+}
+
+void ScoresArea::ShowResults() { results_->Refill(); }
+
+void ScoresArea::ShowAnalysis() { analysis_->Refill(); }
+
+void ScoresArea::ShowStatistics() {
+    QTableWidget& grid = *frame_.Grid考试成绩统计;
+    const std::vector<std::string> column = StatisticsColumn(ws_.statistics, ws_.paper.scoreParagraphSpacing);
+    grid.clearContents();
+    grid.setRowCount(std::max(static_cast<int>(column.size()), kFirstBandRow));
+    const auto put = [&grid](int row, const QString& text, bool heading) {
+        auto* item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled);
+        if (heading) item->setBackground(grid.palette().alternateBase());
+        grid.setItem(row, 0, item);
+    };
+    for (int row = 0; row < static_cast<int>(column.size()); ++row) put(row, ToQString(column[static_cast<std::size_t>(row)]), false);
+    int row = 0;
+    for (std::string_view key : kStatisticsHeadingKeys) {
+        put(row, ToQString(ctx_.LangText("main", key)), true);
+        row += 2;
+    }
+    put(kBandHeadingRow, ToQString(ctx_.LangText("main", kBandHeadingKey)), true);
+}
+
+}  // namespace veltora
