@@ -165,6 +165,10 @@ void LabelMainWindow(QWidget& window, const AppContext& context, int sheetEntryC
         // What a screen reader says: the caption, else the tool-tip.
         if (auto* widget = qobject_cast<QWidget*>(control)) widget->setAccessibleName(caption.isEmpty() ? tip : caption);
     }
+    // A control without a caption or tip of its own is named by the label beside it.
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() && label->buddy()->accessibleName().isEmpty()) label->buddy()->setAccessibleName(label->text());
+    }
     if (auto* progress = window.findChild<QLabel*>(QStringLiteral("Lab阅卷进度数字化指示"))) {
         progress->setText(ToQString(SheetCountText(sheetEntryCount, context)));
     }

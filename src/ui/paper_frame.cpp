@@ -65,6 +65,10 @@ PaperFrame::PaperFrame(QWidget* parent) : QFrame(parent) {
     choices->addSpacing(24);
     choices->addWidget(Label请选择评分标准);
     choices->addWidget(Comb评分标准, 1);
+    // The labels name their lists, also for a screen reader.
+    Label答题卡类型->setBuddy(Comb答题卡类型);
+    Label请选择评分标准->setBuddy(Comb评分标准);
+    Label成批设评分标准->setBuddy(Combo成批设评分标准);
     for (QComboBox* list : {Comb试卷, Comb答题卡类型, Comb评分标准}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(12);

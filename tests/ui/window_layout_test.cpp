@@ -105,8 +105,9 @@ TEST_F(WindowLayout, TheSmallWindowsShowTheirControlsInside) {
 TEST_F(WindowLayout, EveryControlATeacherUsesHasAnAccessibleName) {
     MainWindow window(context_);
     window.ApplyLanguage();
-    for (QWidget* control : window.Frame3->findChildren<QWidget*>()) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         const bool acts = qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                          qobject_cast<QComboBox*>(control) ||
                           qobject_cast<QLineEdit*>(control) || qobject_cast<SheetView*>(control);
         if (!acts || control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
