@@ -2,14 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 namespace veltora {
 
 namespace {
-
-// Larger than any screen shows the view; beyond it the reduction averages whole blocks.
-constexpr int kMaxSourceSide = 2400;
 
 // `image` reduced by the whole factor `factor`, each pixel the mean of its block.
 QImage Reduced(const Raster& image, int factor) {
@@ -48,8 +46,15 @@ void SheetView::ShowImage(const Raster& image) {
     if (image.Empty()) {
         source_ = QImage();
     } else {
+        // The view never shows more pixels than its screen has, so the image is first
+        // reduced to about that size by averaging whole blocks: cheap enough for every
+        // sheet of a batch, and the smooth scaling then starts from a small picture.
+        const QScreen* shown = screen();
+        const int screenSide = shown ? static_cast<int>(std::max(shown->size().width(), shown->size().height()) *
+                                                        shown->devicePixelRatio())
+                                     : 1920;
         const int longSide = std::max(image.Width(), image.Height());
-        source_ = Reduced(image, std::max(1, (longSide + kMaxSourceSide - 1) / kMaxSourceSide));
+        source_ = Reduced(image, std::max(1, longSide / std::max(screenSide, 800)));
     }
     Fit();
     update();

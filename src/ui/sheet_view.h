@@ -32,7 +32,7 @@ protected:
 private:
     void Fit();
 
-    QImage source_;   // the image, reduced by a whole factor to at most kMaxSourceSide
+    QImage source_;   // the image, reduced by a whole factor to about the screen's size
     int fullWidth_ = 0;
     int fullHeight_ = 0;
     double displayScale_ = 0;
