@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "app/app_context.h"
@@ -122,7 +123,12 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
     Load();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    // The areas read the tables this window owns, even while they go (a focused editor
+    // still hears that it lost the focus): they are destroyed first, while the tables live.
+    const std::unique_ptr<QWidget> areas(takeCentralWidget());
+}
 
 void MainWindow::CreateMenus() {
     QMenuBar* bar = menuBar();

@@ -355,6 +355,20 @@ TEST_F(MarkingAreaWindow, ScannerMarkingEndsAtAPageThatIsNoSheet) {
 
 // ---- Closing ---------------------------------------------------------------------------
 
+TEST_F(MarkingAreaWindow, TheWindowGoesSafelyWithItsEditorOpen) {
+    auto window = std::make_unique<MainWindow>(context_);
+    window->ChoosePaperEntry(window_.Lists().papers.selected);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Tables().AppendSheet((folder_ / "s01.bmp").string());
+    window->Cmd3->click();
+    QTableView* grid = window->Frame3->Grid阅卷情况;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    ASSERT_TRUE(window->Frame3->Text阅卷情况->hasFocus());
+    window.reset();  // the editor loses the focus while the window's tables still exist
+}
+
 TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {
     const auto close = [&](QMessageBox::StandardButton toExit) {
         QStringList asked;
