@@ -23,6 +23,8 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programFolder = veltora::FindProgramFolder(argc, argv);
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/veltora.png")));
+    // Lets the desktop match the window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.veltora.Veltora"));
     // The main window ends the program when it closes; the login and splash windows, which
     // close before it appears, must not.
     app.setQuitOnLastWindowClosed(false);
