@@ -161,7 +161,7 @@ void ReadRows(std::span<const std::uint8_t> b, const Header& h, std::uint64_t st
 
 }  // namespace
 
-std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& error, const RasterAdmission& admit) {
+std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& error, const RasterSupply& supply) {
     const auto header = ReadHeader(b, error);
     if (!header) return std::nullopt;
     const Header& h = *header;
@@ -171,7 +171,7 @@ std::optional<Raster> DecodeBmp(std::span<const std::uint8_t> b, std::string& er
         error = "truncated BMP file";
         return std::nullopt;
     }
-    std::optional<Raster> image = AllocateRaster("BMP", h.width, h.height, b.size(), admit, error);
+    std::optional<Raster> image = AllocateRaster("BMP", h.width, h.height, b.size(), supply, error);
     if (!image) return std::nullopt;
     const std::vector<std::uint32_t> palette = ReadPalette(b, h);
     const auto read = [&](auto pixel) { ReadRows(b, h, stride, *image, pixel); };

@@ -39,31 +39,32 @@ bool ImageSizeAcceptable(std::int64_t width, std::int64_t height) {
 namespace detail {
 
 std::optional<Raster> AllocateRaster(const char* format, std::int64_t width, std::int64_t height,
-                                     std::size_t fileBytes, const RasterAdmission& admit, std::string& error) {
+                                     std::size_t fileBytes, const RasterSupply& supply, std::string& error) {
     if (!ImageSizeAcceptable(width, height)) {
         error = std::string(format) + (width < 1 || height < 1 ? " image has no pixels: " : " image too large: ") +
                 std::to_string(width) + " x " + std::to_string(height);
         return std::nullopt;
     }
-    if (admit) admit(static_cast<std::size_t>(width * height) * sizeof(std::uint32_t) + fileBytes);
-    return Raster::ForOverwrite(static_cast<int>(width), static_cast<int>(height));
+    Raster spare = supply ? supply(static_cast<std::size_t>(width * height) * sizeof(std::uint32_t) + fileBytes)
+                          : Raster{};
+    return Raster::ForOverwrite(static_cast<int>(width), static_cast<int>(height), std::move(spare));
 }
 
 }  // namespace detail
 
 std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error,
-                                  const RasterAdmission& admit) {
+                                  const RasterSupply& supply) {
     static constexpr std::array<std::uint8_t, 3> kJpeg{0xFF, 0xD8, 0xFF};
     static constexpr std::array<std::uint8_t, 2> kBmp{'B', 'M'};
     static constexpr std::array<std::uint8_t, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::string reason;
     std::optional<Raster> image;
     if (StartsWith(bytes, kJpeg)) {
-        image = detail::DecodeJpeg(bytes, reason, admit);
+        image = detail::DecodeJpeg(bytes, reason, supply);
     } else if (StartsWith(bytes, kBmp)) {
-        image = detail::DecodeBmp(bytes, reason, admit);
+        image = detail::DecodeBmp(bytes, reason, supply);
     } else if (StartsWith(bytes, kPng)) {
-        image = detail::DecodePng(bytes, reason, admit);
+        image = detail::DecodePng(bytes, reason, supply);
     } else {
         reason = "not a JPEG, BMP or PNG image";
     }
@@ -72,11 +73,11 @@ std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::stri
 }
 
 std::optional<Raster> LoadImageFile(const std::filesystem::path& file, std::string* error,
-                                    const RasterAdmission& admit) {
+                                    const RasterSupply& supply) {
     std::string reason;
     std::optional<Raster> image;
     if (const auto bytes = ReadFileBytes(file, kMaxImageFileBytes, &reason)) {
-        image = DecodeImage(*bytes, &reason, admit);
+        image = DecodeImage(*bytes, &reason, supply);
         if (!image) reason = file.string() + ": " + reason;
     }
     if (!image && error) *error = std::move(reason);

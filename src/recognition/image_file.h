@@ -27,14 +27,15 @@ inline constexpr std::int64_t kMaxImagePixels = 80'000'000;
 
 // Called by a decoder once the header is read and the image acceptable, with the bytes
 // the raster and the file take, before the raster is allocated. It may wait until that
-// much memory may be spent (see ImagePrefetcher).
-using RasterAdmission = std::function<void(std::size_t bytes)>;
+// much memory may be spent, and may return an image already read whose memory the new
+// raster then reuses (see ImagePrefetcher).
+using RasterSupply = std::function<Raster(std::size_t bytes)>;
 
 // The decoded image, or nothing with the reason in `error` (when given).
 std::optional<Raster> LoadImageFile(const std::filesystem::path& file, std::string* error = nullptr,
-                                    const RasterAdmission& admit = {});
+                                    const RasterSupply& supply = {});
 std::optional<Raster> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
-                                  const RasterAdmission& admit = {});
+                                  const RasterSupply& supply = {});
 
 // True when width x height may be decoded (both sides 1..kMaxImageSide, area within
 // kMaxImagePixels).

@@ -72,7 +72,7 @@ struct DecodeState {
     std::string error;
 };
 
-void Decode(DecodeState& s, std::span<const std::uint8_t> bytes, const RasterAdmission& admit) {
+void Decode(DecodeState& s, std::span<const std::uint8_t> bytes, const RasterSupply& supply) {
     jpeg_mem_src(&s.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&s.info, TRUE);
     if (s.errors.truncated) {
@@ -85,7 +85,7 @@ void Decode(DecodeState& s, std::span<const std::uint8_t> bytes, const RasterAdm
     const bool cmyk = s.info.jpeg_color_space == JCS_CMYK || s.info.jpeg_color_space == JCS_YCCK;
     s.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
     jpeg_calc_output_dimensions(&s.info);
-    s.image = AllocateRaster("JPEG", s.info.output_width, s.info.output_height, bytes.size(), admit, s.error);
+    s.image = AllocateRaster("JPEG", s.info.output_width, s.info.output_height, bytes.size(), supply, s.error);
     if (!s.image) return;
     jpeg_start_decompress(&s.info);
     const auto toColours = s.info.saw_Adobe_marker ? CmykRowToColours<true> : CmykRowToColours<false>;
@@ -110,7 +110,7 @@ void Decode(DecodeState& s, std::span<const std::uint8_t> bytes, const RasterAdm
 }  // namespace
 
 std::optional<Raster> DecodeJpeg(std::span<const std::uint8_t> bytes, std::string& error,
-                                 const RasterAdmission& admit) {
+                                 const RasterSupply& supply) {
     auto state = std::make_unique<DecodeState>();
     DecodeState& s = *state;
     s.info.err = jpeg_std_error(&s.errors.base);
@@ -125,7 +125,7 @@ std::optional<Raster> DecodeJpeg(std::span<const std::uint8_t> bytes, std::strin
     jpeg_create_decompress(&s.info);
     s.progress.progress_monitor = AbandonTruncated;
     s.info.progress = &s.progress;
-    Decode(s, bytes, admit);
+    Decode(s, bytes, supply);
     jpeg_destroy_decompress(&s.info);
     if (!s.image) error = s.error;
     return std::move(s.image);

@@ -33,14 +33,14 @@ void WidenRgbRows(Raster& image) {
 }  // namespace
 
 std::optional<Raster> DecodePng(std::span<const std::uint8_t> bytes, std::string& error,
-                                const RasterAdmission& admit) {
+                                const RasterSupply& supply) {
     PngReader reader;
     png_image& png = reader.image;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
         error = std::string("damaged PNG file: ") + png.message;
         return std::nullopt;
     }
-    std::optional<Raster> image = AllocateRaster("PNG", png.width, png.height, bytes.size(), admit, error);
+    std::optional<Raster> image = AllocateRaster("PNG", png.width, png.height, bytes.size(), supply, error);
     if (!image) return std::nullopt;
     png.format = PNG_FORMAT_RGB;
     const png_color white{255, 255, 255};

@@ -46,8 +46,10 @@ public:
     // Precondition for both: 0 <= width, height <= kMaxImageSide (decoders refuse larger
     // images).
     Raster(int width, int height, std::uint32_t fill = 0x00FFFFFF);
-    // Pixels left undefined, for a decoder that writes every one of them.
-    static Raster ForOverwrite(int width, int height);
+    // Pixels left undefined, for a decoder that writes every one of them. The memory of
+    // `spare` (an image already read, or an empty one) is reused when it is large enough,
+    // so a batch does not touch fresh pages for every sheet.
+    static Raster ForOverwrite(int width, int height, Raster spare);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -70,9 +72,6 @@ public:
     const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
 private:
-    struct Unfilled {};
-    Raster(int width, int height, Unfilled);
-
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t, detail::UninitialisedAllocator<std::uint32_t>> pixels_;

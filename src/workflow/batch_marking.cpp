@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <utility>
 
 #include "files/file_names.h"
 #include "files/record_writer.h"
@@ -33,8 +34,8 @@ void RunMarkingLoop(Workspace& ws, MarkingState& state, const AppContext& ctx, H
 
     for (const PendingSheet& sheet : sheets) {
         // The previous image leaves the buffer before the next one arrives, so a batch
-        // holds at most decodeJobs + 1 images.
-        state.sheetImage = Raster{};
+        // holds at most decodeJobs + 1 images; its memory serves a later one.
+        prefetcher.Recycle(std::exchange(state.sheetImage, Raster{}));
         DecodedImage decoded = prefetcher.Next();
         // An entry removed or replaced while events were handled is not marked in its place.
         if (ws.Rec(sheet.entry, kRecImage) != sheet.file.string()) continue;

@@ -4,9 +4,9 @@
 
 namespace veltora {
 
-DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterAdmission& admit) {
+DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterSupply& supply) {
     DecodedImage decoded;
-    decoded.image = LoadImageFile(file, &decoded.error, admit);
+    decoded.image = LoadImageFile(file, &decoded.error, supply);
     return decoded;
 }
 
@@ -42,7 +42,8 @@ void ImagePrefetcher::Work() {
         const std::size_t index = claimed_++;
         peakAhead_ = std::max(peakAhead_, claimed_ - taken_);
         lock.unlock();
-        DecodedImage decoded = decode_(files_[index], [this, index](std::size_t bytes) { Admit(index, bytes); });
+        DecodedImage decoded =
+            decode_(files_[index], [this, index](std::size_t bytes) { return Admit(index, bytes); });
         lock.lock();
         // A failed decoding keeps nothing, whatever its header claimed.
         if (!decoded.image) Release(index);
@@ -51,7 +52,7 @@ void ImagePrefetcher::Work() {
     }
 }
 
-void ImagePrefetcher::Admit(std::size_t index, std::size_t bytes) {
+Raster ImagePrefetcher::Admit(std::size_t index, std::size_t bytes) {
     std::unique_lock lock(mutex_);
     // The image the reader waits for is always let through, so neither a large image nor
     // a later one that came first can stall the batch.
@@ -59,6 +60,19 @@ void ImagePrefetcher::Admit(std::size_t index, std::size_t bytes) {
     bytesCharged_ += bytes;
     charges_[index] += bytes;
     peakBytes_ = std::max(peakBytes_, bytesCharged_);
+    if (spares_.empty()) return {};
+    Raster spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
+}
+
+void ImagePrefetcher::Recycle(Raster done) {
+    const std::lock_guard lock(mutex_);
+    // A decoding takes fresh memory only when no spare is kept, so every spare was once
+    // one of the window's images or the reader's: keeping up to jobs + 1 of them costs no
+    // more than the window already may, and a worker that is slow to take its spare does
+    // not turn the next one away.
+    if (!done.Empty() && spares_.size() <= window_) spares_.push_back(std::move(done));
 }
 
 void ImagePrefetcher::Release(std::size_t index) {

@@ -28,11 +28,12 @@ struct DecodedImage {
     std::string error;
 };
 
-// Decodes one file; calls `admit` with the bytes it is about to take, before taking them.
-using ImageDecoder = std::function<DecodedImage(const std::filesystem::path&, const RasterAdmission& admit)>;
+// Decodes one file; calls `supply` with the bytes it is about to take, before taking them,
+// and builds its raster in the memory `supply` returns.
+using ImageDecoder = std::function<DecodedImage(const std::filesystem::path&, const RasterSupply& supply)>;
 
 // Decodes with LoadImageFile (JPEG, BMP, PNG by their first bytes).
-DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterAdmission& admit = {});
+DecodedImage DecodeImageFile(const std::filesystem::path& file, const RasterSupply& supply = {});
 
 inline constexpr int kMaxDecodeJobs = 16;
 // Room for sixteen A4 sheets at 200 dpi or three A3 pages at 300 dpi decoded ahead; an
@@ -52,6 +53,10 @@ public:
     // The next file's decoding, in list order; waits for it when needed. Precondition:
     // fewer calls than files so far.
     DecodedImage Next();
+    // Takes back an image the reader is done with; a later image is decoded into its
+    // memory, so a batch keeps reusing the same few blocks instead of touching fresh pages
+    // (which the system must clear first) for every sheet.
+    void Recycle(Raster done);
 
     // The most images that were being decoded or waited decoded at one time (at most jobs).
     std::size_t PeakAhead() const;
@@ -60,8 +65,9 @@ public:
 
 private:
     void Work();
-    // Waits until file `index` may take `bytes`, then charges them to the window.
-    void Admit(std::size_t index, std::size_t bytes);
+    // Waits until file `index` may take `bytes`, then charges them to the window and
+    // hands out a recycled image, if one is kept, for its memory.
+    Raster Admit(std::size_t index, std::size_t bytes);
     // Gives back what file `index` was charged. Called with the mutex held.
     void Release(std::size_t index);
 
@@ -80,6 +86,7 @@ private:
     bool stopping_ = false;
     std::map<std::size_t, std::size_t> charges_;  // file index -> bytes
     std::map<std::size_t, DecodedImage> ready_;
+    std::vector<Raster> spares_;
     std::vector<std::jthread> workers_;
 };
 

@@ -13,24 +13,26 @@ namespace veltora {
 namespace {
 
 // A decoder that records how many decodings overlap, asks for `bytes` (ten times as much
-// for a name starting with "big") and gives each file a raster whose width is the number
-// in its name ("fail" names give an error after asking).
+// for a name starting with "big") and gives each file a raster, in the memory it was
+// supplied, whose width is the number in its name ("fail" names give an error after
+// asking).
 class CountingDecoder {
 public:
     std::size_t bytes = 100;
     std::atomic<int> running{0};
     std::atomic<int> peak{0};
 
-    DecodedImage operator()(const std::filesystem::path& file, const RasterAdmission& admit) {
+    DecodedImage operator()(const std::filesystem::path& file, const RasterSupply& supply) {
         const std::string name = file.string();
-        admit(name.starts_with("big") ? 10 * bytes : bytes);
+        Raster spare = supply(name.starts_with("big") ? 10 * bytes : bytes);
         const int now = ++running;
         for (int seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         --running;
         if (name == "fail") return {std::nullopt, "cannot read"};
-        return {Raster(std::stoi(name.starts_with("big") ? name.substr(3) : name), 1), ""};
+        const int width = std::stoi(name.starts_with("big") ? name.substr(3) : name);
+        return {Raster::ForOverwrite(width, 1, std::move(spare)), ""};
     }
 };
 
@@ -88,6 +90,19 @@ TEST(ImagePrefetcher, KeepsTheBytesAheadWithinItsBudget) {
     EXPECT_LE(prefetcher.PeakBytesAhead(), 1000u + 200u);
     EXPECT_LE(decoder.peak.load(), 3);
     EXPECT_GE(decoder.peak.load(), 2) << "the budget still lets two images decode at once";
+}
+
+TEST(ImagePrefetcher, DecodesIntoTheMemoryOfRecycledImages) {
+    CountingDecoder decoder;
+    ImagePrefetcher prefetcher({"8", "8", "8", "8"}, 1, std::ref(decoder));
+    Raster first = *prefetcher.Next().image;
+    const std::uint32_t* memory = first.Row(0);
+    prefetcher.Recycle(std::move(first));
+    // The second image may have been decoded before the first came back; the third cannot.
+    const Raster second = *prefetcher.Next().image;
+    const Raster third = *prefetcher.Next().image;
+    EXPECT_TRUE(second.Row(0) == memory || third.Row(0) == memory);
+    EXPECT_EQ(third.Width(), 8);
 }
 
 TEST(ImagePrefetcher, StopsCleanlyWithImagesLeftUntaken) {
