@@ -397,6 +397,35 @@ TEST(JpegDecode, ScrambledDataNeverCrashes) {
     }
 }
 
+TEST(JpegDecode, TwoComponentFileIsRefused) {
+    // Neither grey, colour nor CMYK: there is no colour to give its pixels.
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 16;
+    info.image_height = 8;
+    info.input_components = 2;
+    info.in_color_space = JCS_UNKNOWN;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(2 * 16, 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    const Bytes jpeg(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    std::string error;
+    EXPECT_FALSE(DecodeImage(jpeg, &error));
+    EXPECT_NE(error.find("JPEG"), std::string::npos);
+}
+
 TEST(JpegDecode, HugeDimensionsAreRefusedBeforeDecoding) {
     Bytes jpeg = EncodeJpegWithLibjpeg(TestPicture(16, 16), 80);
     const std::size_t sof = FindMarker(jpeg, 0xC0);
