@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/ascii_case.h"
 #include "app/profile.h"
 #include "app/trim_spaces.h"
-#include "recognition/image_file.h"
 
 namespace veltora {
 
@@ -73,28 +73,18 @@ std::vector<std::string> ListJpegNames(const fs::path& folder) {
 
 void ScannerFolderWatch::Start() { known_ = ListJpegNames(folder_); }
 
-void ScannerFolderWatch::Look(const std::function<void(const std::string& name)>& readSheet) {
+std::vector<std::string> ScannerFolderWatch::Look() {
     std::vector<std::string> current = ListJpegNames(folder_);
-    if (current.size() > known_.size()) {
-        for (const std::string& name : current) {
-            const std::string trimmed = TrimSpaces(name);
-            const bool known = std::any_of(known_.begin(), known_.end(), [&](const std::string& k) {
-                return TrimSpaces(k).find(trimmed) != std::string::npos;
-            });
-            if (known) continue;
-            known_.push_back(name);  // so it is never handed over twice within this look
-            readSheet(name);
-        }
+    std::vector<std::string> fresh;
+    for (const std::string& name : current) {
+        const std::string trimmed = TrimSpaces(name);
+        const bool known = std::any_of(known_.begin(), known_.end(), [&](const std::string& k) {
+            return EqualIgnoringCase(TrimSpaces(k), trimmed);
+        });
+        if (!known) fresh.push_back(name);
     }
     known_ = std::move(current);
-}
-
-std::optional<Raster> LoadWhenComplete(const fs::path& file, const std::function<void()>& wait, int retries) {
-    for (int attempt = 0;; ++attempt) {
-        if (auto image = LoadImageFile(file)) return image;
-        if (attempt == retries) return std::nullopt;
-        wait();
-    }
+    return fresh;
 }
 
 }  // namespace veltora

@@ -3,12 +3,8 @@
 // into a folder; every look at the folder hands each new file to the caller, which reads
 // it as the next sheet. Files present when monitoring starts are never read.
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "recognition/raster.h"
 
 namespace veltora {
 
@@ -36,11 +32,11 @@ public:
     // Starting monitoring: everything in the folder now is known and never read.
     void Start();
 
-    // One look. Only when the folder holds more JPEG files than at the previous look is
-    // each listed name checked: a name found inside a known name (1.jpg inside 11.jpg) is
-    // not new; a new name becomes known and is handed to `readSheet` at once, in listing
-    // order. Afterwards the known names are the names listed now.
-    void Look(const std::function<void(const std::string& name)>& readSheet);
+    // One look: the names listed now that equal no known name (letter case ignored), in
+    // listing order; afterwards the known names are the names listed now. Every look
+    // checks every name, whatever the count: a file removed and another added between two
+    // looks still brings the new one, and 1.jpg is new beside a known 11.jpg.
+    std::vector<std::string> Look();
 
     const std::filesystem::path& Folder() const { return folder_; }
     const std::vector<std::string>& KnownNames() const { return known_; }
@@ -50,11 +46,9 @@ private:
     std::vector<std::string> known_;
 };
 
-// Loads a file the scanner program may still be writing: each failed load is followed by
-// `wait` (about a second, letting the interface breathe) and a new attempt, up to
-// `retries` times. Nothing when the last attempt fails too.
+// A file the scanner program may still be writing fails to load; it is tried again after
+// about a second, up to this many times, before it is read as an empty picture.
 inline constexpr int kScannerLoadRetries = 20;
-std::optional<Raster> LoadWhenComplete(const std::filesystem::path& file, const std::function<void()>& wait,
-                                       int retries = kScannerLoadRetries);
+inline constexpr int kScannerRetryPauseMs = 1000;
 
 }  // namespace veltora

@@ -15,6 +15,7 @@
 #include "ui/background_page_source.h"
 #include "ui/column_shares.h"
 #include "ui/marking_list_model.h"
+#include "ui/monitor_window.h"
 #include "ui/qt_text.h"
 #include "ui/scanner_access.h"
 #include "ui/scanner_chooser.h"
@@ -71,6 +72,7 @@ void MarkingArea::Connect() {
     on(frame_.MNU修改图像, &QAction::triggered, &MarkingArea::EditSelectedImage);
     on(frame_.Cmd选择设备, &QPushButton::clicked, &MarkingArea::ChooseDevice);
     on(frame_.Cmd自动阅卷, &QPushButton::clicked, &MarkingArea::AutoMark);
+    on(frame_.Command启动高速扫描仪, &QPushButton::clicked, &MarkingArea::OpenScannerMonitor);
     on(frame_.MNU放大缩小, &QAction::triggered, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Picture2, &SheetView::LeftReleased, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Cmd按考号查找, &QPushButton::clicked, &MarkingArea::FindExaminee);
@@ -188,6 +190,12 @@ void MarkingArea::AutoMark() {
             frame_.Grid阅卷情况->scrollToBottom();
         });
     }, false);
+}
+
+void MarkingArea::OpenScannerMonitor() {
+    if (monitor_) return;  // already monitoring
+    monitor_ = new MonitorWindow(frame_.window(), {ws_, state_, ctx_, frame_, [this] { return busy_; },
+                                                   [this] { RefillList(); }});
 }
 
 // ---- The list -------------------------------------------------------------------------

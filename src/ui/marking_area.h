@@ -4,6 +4,7 @@
 // models, the sheet view shows the image of the selected sheet, and the list's in-cell
 // editor corrects an examinee number or a score.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,7 @@ namespace veltora {
 
 class AppContext;
 class MarkingListModel;
+class MonitorWindow;
 class SheetAnswersModel;
 struct ScannerAccess;
 class WindowHost;
@@ -66,6 +68,7 @@ private:
     void EditSelectedImage();
     void ChooseDevice();
     void AutoMark();
+    void OpenScannerMonitor();
 
     void OnCurrentRowChanged(int row);
     void ShowSelection(int row);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<ScannerAccess> scanner_;
     AcquisitionRun acquisition_;
     bool runNumbered_ = false;  // the run number is taken once per run, when first needed
+    QPointer<MonitorWindow> monitor_;  // set while the scanner folder is monitored
 };
 
 }  // namespace veltora

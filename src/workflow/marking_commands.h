@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "scoring/workspace.h"
 #include "workflow/host.h"
+#include "workflow/image_prefetcher.h"
 #include "workflow/marking_state.h"
 
 namespace veltora {
@@ -49,6 +50,9 @@ bool MarkFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& h
 // and gets the check-the-sheet message. True when the sheet was recognised.
 bool MarkImageFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
                    const std::filesystem::path& file);
+// The same for `file` already decoded (or found unreadable) by the caller.
+bool MarkImageFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
+                   const std::filesystem::path& file, DecodedImage decoded);
 
 // Marks again the entry shown at list row `row` (1-based); the list is not re-sorted.
 // False when the row shows no entry, its file is gone (with a message) or it was not

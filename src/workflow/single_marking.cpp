@@ -14,11 +14,15 @@ bool MarkFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& h
 
 bool MarkImageFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
                    const std::filesystem::path& file) {
+    return MarkImageFile(ws, state, ctx, host, file, DecodeImageFile(file));
+}
+
+bool MarkImageFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
+                   const std::filesystem::path& file, DecodedImage decoded) {
     if (ws.MarkCount() >= state.SheetCapacity()) {
         host.ShowMessage(MainText(ctx, kSheetListFullKey));
         return false;
     }
-    DecodedImage decoded = DecodeImageFile(file);
     const int entry = ws.AppendSheet(file.string());
     host.Progress(0, 0, SheetCountText(ws.MarkCount(), ctx));
     const bool recognised = MarkEntry(ws, state, ctx, host, entry, std::move(decoded));

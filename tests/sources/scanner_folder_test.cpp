@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "recognition/image_file.h"
 #include "support/temp_home.h"
 
 namespace veltora {
@@ -37,8 +36,7 @@ TEST_P(ScannerFolderWatchTest, ReadsOnlyNewFiles) {
         ++lookNumber;
         for (const std::string& name : step.remove) fs::remove(folder / name);
         for (const std::string& name : step.add) test::WriteBytes(folder / name, "x");
-        std::vector<std::string> reads;
-        watch.Look([&](const std::string& name) { reads.push_back(name); });
+        std::vector<std::string> reads = watch.Look();
         // Several new files come in listing order; compare as sets of one look.
         std::sort(reads.begin(), reads.end());
         std::vector<std::string> expected = step.expectedReads;
@@ -51,23 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ScannerFolderWatchTest,
     ::testing::Values(
         WatchCase{"FilesPresentAtStartAreNeverRead", {"a.jpg", "b.jpg"}, {{{}, {}, {}}, {{"c.jpg"}, {}, {"c.jpg"}}}},
-        WatchCase{"SameCountAfterSwapReadsNothingButLearns",
-                  {"a.jpg"},
-                  {{{"b.jpg"}, {"a.jpg"}, {}}, {{"c.jpg"}, {}, {"c.jpg"}}}},
-        WatchCase{"NameInsideAKnownNameIsNotNew", {"11.jpg"}, {{{"1.jpg"}, {}, {}}}},
-        WatchCase{"KnownNameInsideANewNameIsNew", {"1.jpg"}, {{{"11.jpg"}, {}, {"11.jpg"}}}},
+        // One file removed and another added between two looks: the count stays, the new
+        // file is still read.
+        WatchCase{"ASwappedFileIsRead", {"a.jpg"}, {{{"b.jpg"}, {"a.jpg"}, {"b.jpg"}}, {{}, {}, {}}}},
+        WatchCase{"ANameInsideAKnownNameIsNew", {"11.jpg"}, {{{"1.jpg"}, {}, {"1.jpg"}}}},
+        WatchCase{"AKnownNameInsideANewNameIsNew", {"1.jpg"}, {{{"11.jpg"}, {}, {"11.jpg"}}}},
+        WatchCase{"LetterCaseDoesNotMakeANameNew", {"scan.jpg"}, {{{"SCAN.JPG"}, {"scan.jpg"}, {}}}},
         WatchCase{"SeveralNewFilesInOneLook", {}, {{{"s1.jpg", "s2.jpg", "s3.jpg"}, {}, {"s1.jpg", "s2.jpg", "s3.jpg"}}}},
         WatchCase{"OnlyJpegFilesCount", {}, {{{"a.bmp", "b.txt"}, {}, {}}, {{"c.JPG"}, {}, {"c.JPG"}}}},
-        WatchCase{"FewerFilesReadNothing", {"a.jpg", "b.jpg"}, {{{}, {"a.jpg"}, {}}, {{"a.jpg"}, {}, {"a.jpg"}}}},
+        WatchCase{"ARemovedFileComingBackIsReadAgain", {"a.jpg", "b.jpg"}, {{{}, {"a.jpg"}, {}}, {{"a.jpg"}, {}, {"a.jpg"}}}},
         WatchCase{"AFileIsReadOnce", {}, {{{"x.jpg"}, {}, {"x.jpg"}}, {{}, {}, {}}, {{"y.jpg"}, {}, {"y.jpg"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScannerFolderWatch, MissingFolderListsNothing) {
     ScannerFolderWatch watch("/nonexistent/veltora/scans");
     watch.Start();
-    int reads = 0;
-    watch.Look([&](const std::string&) { ++reads; });
-    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(watch.Look().empty());
 }
 
 TEST(ScannerSettings, ReadsTheIniWithDefaults) {
@@ -94,29 +91,6 @@ TEST(StartScannerProgram, StartsOnlyAnExistingProgram) {
     EXPECT_TRUE(StartScannerProgram(script.string()));
     for (int i = 0; i < 200 && !fs::exists(home / "started"); ++i) usleep(10000);
     EXPECT_TRUE(fs::exists(home / "started"));
-}
-
-TEST(LoadWhenComplete, RetriesWhileTheFileIsBeingWritten) {
-    test::TempHome home(false);
-    const fs::path file = home / "sheet.jpg";
-    Raster picture(16, 16, 0x00808080);
-    std::vector<std::uint8_t> bmp = EncodeBmp(picture);
-    test::WriteBytes(file, std::string(bmp.begin(), bmp.begin() + 30));  // half written
-    int waits = 0;
-    const auto image = LoadWhenComplete(file, [&] {
-        if (++waits == 3) test::WriteBytes(file, std::string(bmp.begin(), bmp.end()));
-    });
-    ASSERT_TRUE(image);
-    EXPECT_EQ(waits, 3);
-    EXPECT_EQ(image->Width(), 16);
-}
-
-TEST(LoadWhenComplete, GivesUpAfterTwentyRetries) {
-    test::TempHome home(false);
-    test::WriteBytes(home / "broken.jpg", "\xFF\xD8\xFF");
-    int waits = 0;
-    EXPECT_FALSE(LoadWhenComplete(home / "broken.jpg", [&] { ++waits; }));
-    EXPECT_EQ(waits, 20);
 }
 
 }  // namespace
