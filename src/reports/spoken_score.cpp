@@ -1,6 +1,7 @@
 #include "reports/spoken_score.h"
 
 #include <cmath>
+#include <memory>
 
 #include "app/number_text.h"
 #include "app/program_folder.h"
@@ -12,6 +13,22 @@ namespace {
 
 std::string DigitFile(int digit) { return std::to_string(digit) + ".wav"; }
 std::string DigitFile(char digit) { return std::string(1, digit) + ".wav"; }
+
+// An announcement being played: the file to play next, and what to do after the last.
+struct Turns {
+    std::vector<std::filesystem::path> files;
+    std::size_t next = 0;
+    std::function<void()> done;
+};
+
+void PlayNextTurn(const std::shared_ptr<Turns>& turns, SoundPlayer& player) {
+    if (turns->next == turns->files.size()) {
+        if (turns->done) turns->done();
+        return;
+    }
+    const std::filesystem::path& file = turns->files[turns->next++];
+    player.Play(file, [turns, &player] { PlayNextTurn(turns, player); });
+}
 
 }  // namespace
 
@@ -50,16 +67,18 @@ std::vector<std::string> SpeakNumber(double score) {
     return files;
 }
 
-int PlaySpokenScore(double score, const std::filesystem::path& soundFolder, SoundPlayer& player) {
-    int played = 0;
+std::vector<std::filesystem::path> SpokenScoreFiles(double score, const std::filesystem::path& soundFolder) {
+    std::vector<std::filesystem::path> files;
     for (const std::string& name : SpeakNumber(score)) {
-        const std::filesystem::path file = ResolvePath(soundFolder, name);
+        std::filesystem::path file = ResolvePath(soundFolder, name);
         std::error_code ignored;
-        if (!std::filesystem::is_regular_file(file, ignored)) continue;
-        player.PlayToEnd(file);
-        ++played;
+        if (std::filesystem::is_regular_file(file, ignored)) files.push_back(std::move(file));
     }
-    return played;
+    return files;
+}
+
+void PlayInTurn(std::vector<std::filesystem::path> files, SoundPlayer& player, std::function<void()> done) {
+    PlayNextTurn(std::make_shared<Turns>(Turns{std::move(files), 0, std::move(done)}), player);
 }
 
 }  // namespace veltora

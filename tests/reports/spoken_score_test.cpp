@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "support/temp_home.h"
 
@@ -36,25 +38,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{-5, {}}, ScoreCase{-0.5, {}},
                       ScoreCase{std::numeric_limits<double>::quiet_NaN(), {}}));
 
+// Holds each sound until the test ends it, so that playing the next one before the end
+// would show.
 struct RecordingPlayer : SoundPlayer {
     std::vector<std::string> played;
-    void PlayToEnd(const std::filesystem::path& file) override { played.push_back(file.filename().string()); }
+    std::function<void()> playing;  // the end of the sound now playing
+    void Play(const std::filesystem::path& file, std::function<void()> ended) override {
+        EXPECT_FALSE(playing) << file << " started before the sound before it ended";
+        played.push_back(file.filename().string());
+        playing = std::move(ended);
+    }
+    // Ends every sound in turn until the announcement is over.
+    void EndAll() {
+        while (playing) std::exchange(playing, {})();
+    }
 };
 
-TEST(PlaySpokenScore, PlaysInOrderAndSkipsMissingFiles) {
-    test::TempHome home(false);
-    for (const char* name : {"8.wav", "10.WAV", "dian.wav", "5.wav"}) test::WriteBytes(home / "sys" / name, "RIFF");
+struct AnnouncementCase {
+    double score;
+    std::vector<std::string> sounds;  // without ".wav"
+};
+
+class PlayInTurnTest : public ::testing::TestWithParam<AnnouncementCase> {};
+
+TEST_P(PlayInTurnTest, PlaysTheShippedSoundsOneAfterAnotherThenSaysItIsDone) {
     RecordingPlayer player;
-    EXPECT_EQ(PlaySpokenScore(87.5, home / "sys", player), 4);  // "7.wav" is missing
-    EXPECT_EQ(player.played, (std::vector<std::string>{"8.wav", "10.WAV", "dian.wav", "5.wav"}));
+    bool done = false;
+    PlayInTurn(SpokenScoreFiles(GetParam().score, test::AssembledHome() / "sys"), player, [&] { done = true; });
+    EXPECT_EQ(done, GetParam().sounds.empty()) << "an announcement ends only after its last sound";
+    player.EndAll();
+    EXPECT_TRUE(done);
+    std::vector<std::string> expected;
+    for (const std::string& s : GetParam().sounds) expected.push_back(s + ".wav");
+    EXPECT_EQ(player.played, expected);
 }
 
-TEST(PlaySpokenScore, TheShippedSoundsAreComplete) {
-    RecordingPlayer player;
-    const auto sys = test::AssembledHome() / "sys";
-    EXPECT_EQ(PlaySpokenScore(999.99, sys, player), 8);
-    EXPECT_EQ(PlaySpokenScore(110.5, sys, player), 6);
-    EXPECT_EQ(PlaySpokenScore(0, sys, player), 1);
+INSTANTIATE_TEST_SUITE_P(Scores, PlayInTurnTest,
+                         ::testing::Values(AnnouncementCase{87.5, {"8", "10", "7", "dian", "5"}},
+                                           AnnouncementCase{105, {"1", "100", "0", "5"}},
+                                           AnnouncementCase{999.99, {"9", "100", "9", "10", "9", "dian", "9", "9"}},
+                                           AnnouncementCase{1000, {}}));
+
+TEST(SpokenScoreFiles, MissingFilesAreLeftOutAndNamesMatchInAnyCase) {
+    test::TempHome home(false);
+    for (const char* name : {"8.wav", "10.WAV", "dian.wav", "5.wav"}) test::WriteBytes(home / "sys" / name, "RIFF");
+    std::vector<std::string> names;
+    for (const auto& file : SpokenScoreFiles(87.5, home / "sys")) names.push_back(file.filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"8.wav", "10.WAV", "dian.wav", "5.wav"}));  // "7.wav" is missing
 }
 
 }  // namespace
