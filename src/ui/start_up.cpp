@@ -1,5 +1,8 @@
 #include "ui/start_up.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <utility>
 
@@ -30,6 +33,14 @@ bool StartUp::Run() {
     for (StartUpStep step : {StartUpStep::HelpFile, StartUpStep::LanguageFile, StartUpStep::Language,
                              StartUpStep::MakerWebAddress}) {
         steps_.push_back(step);
+    }
+
+    // Qt's own buttons and dialogs (Yes, No, the file dialog) speak the interface's
+    // language when the system has Qt's translations; otherwise they stay English.
+    if (context_->UiIsChinese() &&
+        qtTexts_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtTexts_);
     }
 
     if (!StoredPassword(*context_).empty()) {

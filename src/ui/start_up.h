@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: one instance only, the language, the optional login, the splash,
 // the labelled main window. Each step taken is recorded so the order can be checked.
+#include <QTranslator>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     std::filesystem::path programFolder_;
     SingleInstance instance_;
     std::unique_ptr<AppContext> context_;
+    QTranslator qtTexts_;  // Qt's own dialog texts in the interface's language
     std::unique_ptr<MainWindow> window_;
     std::vector<StartUpStep> steps_;
 };
