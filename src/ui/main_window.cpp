@@ -194,14 +194,14 @@ void MainWindow::FillLists() {
     FillCombo(Frame2->Comb名册, lists_.rosters);
     FillCombo(Frame4->Cmb选择打开成绩, lists_.scoreSets);
     if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
-    if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected);
+    if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected, true);
 
     connect(Frame1->Comb试卷, &QComboBox::activated, this, &MainWindow::ChoosePaperEntry);
     connect(Frame1->Comb答题卡类型, &QComboBox::activated, this, [this](int position) {
         templateChosen_ = ChooseAnswerSheetType(ws_, context_, lists_.templates, position);
         ws_.paperChanged = true;
     });
-    connect(Frame2->Comb名册, &QComboBox::activated, this, &MainWindow::ChooseRosterEntry);
+    connect(Frame2->Comb名册, &QComboBox::activated, this, [this](int position) { ChooseRosterEntry(position, true); });
     connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
         const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
         if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(context_, outcome.messageKey));
@@ -219,9 +219,11 @@ void MainWindow::ChoosePaperEntry(int position) {
     Frame1->Comb答题卡类型->setCurrentIndex(templateChosen_ ? type - 1 : -1);
 }
 
-void MainWindow::ChooseRosterEntry(int position) {
-    ChooseRoster(ws_, context_, lists_.rosters, position);
+void MainWindow::ChooseRosterEntry(int position, bool tell) {
+    std::string messageKey;
+    ChooseRoster(ws_, context_, lists_.rosters, position, &messageKey);
     rosterArea_->Show();
+    if (tell && !messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
 }
 
 void MainWindow::ApplyLanguage() {
@@ -251,7 +253,7 @@ void MainWindow::ShowArea(WorkArea area) {
     case WorkArea::Roster:
         ShowFrame(area);
         // The chosen roster is read again: unsaved roster edits give way to the file.
-        if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected);
+        if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected, false);
         break;
     case WorkArea::Marking:
         if (!MarkingAreaMayOpen()) {

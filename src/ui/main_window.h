@@ -73,7 +73,8 @@ private:
     void CreateMenus();
     void Load();
     void FillLists();
-    void ChooseRosterEntry(int position);
+    // Selects roster `position`; `tell`: a roster that was cut or not read is said.
+    void ChooseRosterEntry(int position, bool tell);
     void ShowFrame(WorkArea area);
     bool MarkingAreaMayOpen();
     void ProcessScores();

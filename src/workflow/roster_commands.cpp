@@ -22,14 +22,19 @@ StoredDocument RosterDocument(Workspace& ws, const AppContext& ctx, FileList& ro
 
 }  // namespace
 
-bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position) {
+bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position, std::string* messageKey) {
+    if (messageKey) messageKey->clear();
     if (!rosters.Select(position)) return false;
     if (position == 0) {
         ws.BlankRoster();
         return true;
     }
     const std::string& entry = rosters.entries[static_cast<std::size_t>(position)];
-    return IsPlainFileName(Trimmed(entry)) && ReadRoster(ws, RosterFile(ctx, entry));
+    if (!IsPlainFileName(Trimmed(entry))) return false;
+    const RosterRead read = ReadRoster(ws, RosterFile(ctx, entry));
+    if (messageKey && read.cut) *messageKey = kRosterCutKey;
+    if (messageKey && read.problem == ProfileFile::Problem::kTooLarge) *messageKey = kRosterTooLargeKey;
+    return read.read;
 }
 
 std::string SaveRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, Host& host) {

@@ -3,6 +3,7 @@
 // of the roster folder. Questions go through the Host; each command returns the language
 // key (section "main") of the message to show afterwards, "" for none.
 #include <string>
+#include <string_view>
 
 #include "app/app_context.h"
 #include "files/file_lists.h"
@@ -11,11 +12,18 @@
 
 namespace veltora {
 
+// Language keys (section "main") of what reading a roster has to tell the user.
+inline constexpr std::string_view kRosterCutKey = "MINGCEBUNENGCHAOGUO10000";
+inline constexpr std::string_view kRosterTooLargeKey = "MINGCEWENJIANTAIDA";
+
 // Selects entry `position` of the roster list. Entry 0 ("Blank document") empties the
 // roster; any other entry reads its file, which discards the results and every sheet's
-// question scores. False when the position names no entry or the file has vanished: the
-// roster stays as it was.
-bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position);
+// question scores. False when the position names no entry or the file has vanished or is
+// too large: the roster stays as it was. `messageKey`, when given, receives the key of
+// what the user must hear (the roster was cut at the limit, or its file is too large to
+// read), "" when nothing.
+bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position,
+                  std::string* messageKey = nullptr);
 
 // Writes the roster to the selected file (Save as for "Blank document") and clears the
 // roster-changed flag. A write that fails leaves the file and the flag as they were.

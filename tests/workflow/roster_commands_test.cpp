@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "workflow/file_command_test.h"
 #include "workflow/file_command_keys.h"
 
@@ -38,6 +40,31 @@ TEST_F(RosterCommandsTest, ChoosingReadsTheFileOrEmptiesTheRoster) {
     ASSERT_TRUE(ChooseRoster(ws, ctx, rosters, 0));
     EXPECT_EQ(ws.rosterCount, 0);
     EXPECT_EQ(ws.resultCount, 0);
+}
+
+TEST_F(RosterCommandsTest, ACutOrTooLargeRosterIsSaid) {
+    std::string records;
+    for (int examinee = 1; examinee <= kMaxRosterRows + 1; ++examinee)
+        records += "\"" + std::to_string(examinee) + "\",\"n\",\"\",\"\"\r\n";
+    WriteBytes(folder / "Big.TXT", records);
+    rosters.entries.push_back("Big.TXT");
+    {
+        // A sparse file past the size any roster may have.
+        std::ofstream huge(folder / "Huge.TXT", std::ios::binary);
+        huge.seekp(65 * 1024 * 1024);
+        huge.put('\n');
+    }
+    rosters.entries.push_back("Huge.TXT");
+
+    std::string messageKey = "stale";
+    ASSERT_TRUE(ChooseRoster(ws, ctx, rosters, 1, &messageKey));
+    EXPECT_EQ(messageKey, "");
+    ASSERT_TRUE(ChooseRoster(ws, ctx, rosters, 2, &messageKey));
+    EXPECT_EQ(messageKey, kRosterCutKey);
+    EXPECT_EQ(ws.rosterCount, kMaxRosterRows);
+    EXPECT_FALSE(ChooseRoster(ws, ctx, rosters, 3, &messageKey));
+    EXPECT_EQ(messageKey, kRosterTooLargeKey);
+    EXPECT_EQ(ws.rosterCount, kMaxRosterRows) << "the roster stays as it was";
 }
 
 TEST_F(RosterCommandsTest, AVanishedFileKeepsTheRosterShown) {
