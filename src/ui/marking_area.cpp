@@ -13,6 +13,7 @@
 #include "scoring/workspace.h"
 #include "sources/frame_file.h"
 #include "ui/background_page_source.h"
+#include "ui/camera_window.h"
 #include "ui/column_shares.h"
 #include "ui/marking_list_model.h"
 #include "ui/monitor_window.h"
@@ -73,6 +74,7 @@ void MarkingArea::Connect() {
     on(frame_.Cmd选择设备, &QPushButton::clicked, &MarkingArea::ChooseDevice);
     on(frame_.Cmd自动阅卷, &QPushButton::clicked, &MarkingArea::AutoMark);
     on(frame_.Command启动高速扫描仪, &QPushButton::clicked, &MarkingArea::OpenScannerMonitor);
+    on(frame_.Cmd摄像头阅卷, &QPushButton::clicked, &MarkingArea::OpenCamera);
     on(frame_.MNU放大缩小, &QAction::triggered, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Picture2, &SheetView::LeftReleased, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Cmd按考号查找, &QPushButton::clicked, &MarkingArea::FindExaminee);
@@ -182,14 +184,34 @@ void MarkingArea::ChooseDevice() {
 void MarkingArea::AutoMark() {
     // Pages come until the feeder is empty; there is nothing to stop between them.
     RunLoop([this] {
-        if (!runNumbered_) acquisition_.runNumber = AdvanceRunNumber(ctx_.RegFile());
-        runNumbered_ = true;
+        NumberRun();
         BackgroundPageSource pages(Scanner(), frame_.Cmd自动阅卷);
         veltora::AutoMark(ws_, state_, ctx_, host_, pages, acquisition_, [this](int entry) {
             list_->SheetMarked(entry);
             frame_.Grid阅卷情况->scrollToBottom();
         });
     }, false);
+}
+
+void MarkingArea::NumberRun() {
+    if (!runNumbered_) acquisition_.runNumber = AdvanceRunNumber(ctx_.RegFile());
+    runNumbered_ = true;
+}
+
+void MarkingArea::OpenCamera() {
+    if (busy_) return;
+    HideEditor();
+    NumberRun();
+    CameraWindow camera(frame_.window(), {ws_, state_, ctx_, acquisition_, steadiness_, frameSaver_,
+                                          frame_.Lab阅卷进度数字化指示,
+                                          [this](int entry) {
+                                              list_->SheetMarked(entry);
+                                              frame_.Grid阅卷情况->scrollToBottom();
+                                          },
+                                          [this] { RefillList(); }});
+    camera.exec();
+    SortAndCheck(ws_, ctx_);
+    RefillList();
 }
 
 void MarkingArea::OpenScannerMonitor() {

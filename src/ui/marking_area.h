@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "sources/frame_file.h"
+#include "sources/steadiness_detector.h"
 #include "ui/marking_frame.h"
 #include "workflow/auto_marking.h"
 
@@ -69,6 +71,8 @@ private:
     void ChooseDevice();
     void AutoMark();
     void OpenScannerMonitor();
+    void OpenCamera();
+    void NumberRun();
 
     void OnCurrentRowChanged(int row);
     void ShowSelection(int row);
@@ -95,6 +99,8 @@ private:
     std::unique_ptr<ScannerAccess> scanner_;
     AcquisitionRun acquisition_;
     bool runNumbered_ = false;  // the run number is taken once per run, when first needed
+    SteadinessDetector steadiness_;  // the camera's reading cycle carries over between openings
+    FrameSaver frameSaver_;          // as does a system encoder that failed once
     QPointer<MonitorWindow> monitor_;  // set while the scanner folder is monitored
 };
 
