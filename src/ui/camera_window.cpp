@@ -177,10 +177,10 @@ void CameraWindow::showEvent(QShowEvent* event) {
     marking_.detector.Activate();
     if (mnuPreview->isChecked()) preview_->start();
     Timer自动读卡->start();
-    QTimer::singleShot(0, this, &CameraWindow::Connected);
+    QTimer::singleShot(0, this, &CameraWindow::AskFormatOfALowPicture);
 }
 
-void CameraWindow::Connected() {
+void CameraWindow::AskFormatOfALowPicture() {
     // A camera that starts with a picture too low to read gets its format chosen once.
     const QImage frame = source_ ? source_->Latest() : QImage();
     if (formatAsked_ || frame.isNull() || frame.height() >= kSmallestFrameHeight || source_->Formats().isEmpty()) return;

@@ -70,7 +70,7 @@ private:
     void CreateMenus();
     void SetTexts();
     void Open(int choice);
-    void Connected();
+    void AskFormatOfALowPicture();
     void ChooseSource();
     void ChooseFormat();
     void ShowLive();

@@ -74,19 +74,23 @@ void MonitorWindow::Look() {
 
 void MonitorWindow::ReadWaitingFiles() {
     if (closed_) return;
-    if (!reading_.FilesWaiting()) {
-        Timer监控->start();
-        return;
-    }
-    if (marking_.busy()) {
+    if (reading_.FilesWaiting() && marking_.busy()) {
         nextRead_->start(kScannerRetryPauseMs);
         return;
     }
-    const auto step = reading_.ReadNext(marking_.ws, marking_.state, marking_.ctx, host_);
-    if (closed_) return;  // closed while a message about the sheet was shown
-    if (step == ScannerFolderReading::Step::Marked) marking_.sheetMarked();
-    // The next file after the window has handled its events; a half-written one later.
-    nextRead_->start(step == ScannerFolderReading::Step::Marked ? 0 : kScannerRetryPauseMs);
+    switch (reading_.ReadNext(marking_.ws, marking_.state, marking_.ctx, host_)) {
+    case ScannerFolderReading::Step::Idle:
+        Timer监控->start();  // the look is over
+        break;
+    case ScannerFolderReading::Step::TryAgainLater:
+        nextRead_->start(kScannerRetryPauseMs);
+        break;
+    case ScannerFolderReading::Step::Marked:
+        if (closed_) return;  // closed while a message about the sheet was shown
+        marking_.sheetMarked();
+        nextRead_->start(0);  // the next file once the window has handled its events
+        break;
+    }
 }
 
 void MonitorWindow::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,7 @@ void ScannerFolderReading::Look() {
 
 ScannerFolderReading::Step ScannerFolderReading::ReadNext(Workspace& ws, MarkingState& state, const AppContext& ctx,
                                                           Host& host) {
-    if (waiting_.empty()) return Step::Marked;
+    if (waiting_.empty()) return Step::Idle;
     const std::filesystem::path file = Folder() / waiting_.front();
     DecodedImage decoded = DecodeImageFile(file);
     if (!decoded.image && failedLoads_ < kScannerLoadRetries) {

@@ -26,6 +26,7 @@ public:
     bool FilesWaiting() const { return !waiting_.empty(); }
 
     enum class Step {
+        Idle,           // no file waits
         Marked,         // the first waiting file was marked as the next sheet
         TryAgainLater,  // it could not be loaded yet: try again after kScannerRetryPauseMs
     };

@@ -44,6 +44,7 @@ TEST_F(ScannerFolderReadingTest, AHalfWrittenFileIsTriedAgainAndReadOnceComplete
     reading.Look();  // the file is known now: it waits once, not twice
     EXPECT_EQ(reading.ReadNext(ws, state, ctx, host), Step::Marked);
     EXPECT_FALSE(reading.FilesWaiting());
+    EXPECT_EQ(reading.ReadNext(ws, state, ctx, host), Step::Idle);
     ASSERT_EQ(ws.MarkCount(), 1);
     EXPECT_EQ(fs::path(ws.Rec(1, kRecImage)), folder / "page.jpg");
     EXPECT_FALSE(host.lastImageEmpty);
