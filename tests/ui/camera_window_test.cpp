@@ -132,6 +132,24 @@ TEST_F(CameraWindowTest, ReadsEachSheetOnceWhenItHoldsStillAndUndoTakesTheLastBa
     EXPECT_TRUE(messages.isEmpty()) << "an automatic read says nothing";
 }
 
+TEST_F(CameraWindowTest, TheSpeakChoiceIsRememberedForTheNextOpening) {
+    QImage table(640, 480, QImage::Format_RGB32);
+    table.fill(Qt::darkGray);
+    RecordFrames({{table, 1}});
+    std::vector<bool> ticked;
+    test::ModalDriver driver;
+    driver.On("frmMain", [&](QWidget& dialog) {
+        auto& camera = *qobject_cast<CameraWindow*>(&dialog);
+        ticked.push_back(camera.Check语音报分->isChecked());
+        camera.Check语音报分->setChecked(true);
+        camera.reject();
+    });
+    window_.Frame3->Cmd摄像头阅卷->click();
+    window_.Frame3->Cmd摄像头阅卷->click();
+    EXPECT_EQ(ticked, (std::vector<bool>{false, true}));
+    EXPECT_NE(test::ReadBytes(context_.RegFile()).find("ZIDONGBAOFEN= 1\r\n"), std::string::npos);
+}
+
 TEST_F(CameraWindowTest, WithoutACameraTheWindowSaysSoAndCloses) {
     if (!QMediaDevices::videoInputs().isEmpty()) GTEST_SKIP() << "this machine has a camera";
     test::ModalDriver driver;
