@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "support/temp_home.h"
 
@@ -75,13 +82,41 @@ TEST_F(SaneScannerTest, AnEmptyFeederEndsTheLoop) {
     EXPECT_TRUE(last.page.Empty());
 }
 
+// The test backend cancels its reader thread asynchronously; on a loaded machine a
+// thread cancelled inside the allocator leaves its lock held and the backend never
+// returns. So each error is injected in a child process with a time limit, and a child
+// caught in that backend hang is run again; a wrong outcome fails at once.
+enum class ChildEnd { Passed, Failed, Hung };
+
+ChildEnd RunInChild(const std::function<bool()>& check, std::chrono::seconds limit) {
+    const pid_t child = fork();
+    if (child == 0) _exit(check() ? 0 : 1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return ChildEnd::Hung;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Passed : ChildEnd::Failed;
+}
+
 TEST_F(SaneScannerTest, DeviceErrorsAndCancelAreNoPage) {
     for (const char* status : {"SANE_STATUS_JAMMED", "SANE_STATUS_CANCELLED", "SANE_STATUS_IO_ERROR"}) {
-        SaneScanner scanner;
-        ASSERT_TRUE(scanner.SetOption("read-return-value", status)) << status;
-        const ScanResult result = scanner.AcquirePage();
-        EXPECT_EQ(result.outcome, Outcome::NoPage) << status;
-        EXPECT_TRUE(result.page.Empty());
+        SCOPED_TRACE(status);
+        const auto errorIsNoPage = [status] {
+            SaneScanner scanner;
+            if (!scanner.SetOption("read-return-value", status)) return false;
+            const ScanResult result = scanner.AcquirePage();
+            return result.outcome == Outcome::NoPage && result.page.Empty();
+        };
+        ChildEnd end = ChildEnd::Hung;
+        for (int attempt = 0; attempt < 5 && end == ChildEnd::Hung; ++attempt)
+            end = RunInChild(errorIsNoPage, std::chrono::seconds(20));
+        EXPECT_EQ(end, ChildEnd::Passed);
     }
 }
 
