@@ -48,13 +48,13 @@ void SetRowLabels(QTableWidget& grid, const AppContext& ctx, std::initializer_li
 }  // namespace
 
 void SetUpGrids(QWidget& window, const AppContext& ctx) {
-    for (const GridColumns& spec : Grids()) {
-        auto* grid = window.findChild<QTableWidget*>(QString::fromUtf8(spec.grid));
+    for (const GridColumns& layout : Grids()) {
+        auto* grid = window.findChild<QTableWidget*>(QString::fromUtf8(layout.grid));
         if (!grid) continue;
-        grid->setColumnCount(static_cast<int>(spec.columns.size()));
+        grid->setColumnCount(static_cast<int>(layout.columns.size()));
         QStringList headings;
         std::vector<int> shares;
-        for (const Column& column : spec.columns) {
+        for (const Column& column : layout.columns) {
             headings << (column.key ? ToQString(ctx.LangText("main", column.key)) : QString::fromLatin1(column.literal));
             shares.push_back(column.share);
         }
