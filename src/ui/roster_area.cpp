@@ -3,16 +3,13 @@
 #include "app/app_context.h"
 #include "scoring/workspace.h"
 #include "ui/column_shares.h"
-#include "ui/qt_text.h"
 #include "ui/workspace_table_model.h"
 
 namespace veltora {
 
 RosterArea::RosterArea(RosterFrame& frame, const Workspace& ws, const AppContext& ctx) : QObject(&frame) {
-    QStringList headings;
-    for (const char* key : {"KAOHAO", "XINGMING", "FUJIACHENGJI"}) headings << ToQString(ctx.LangText("main", key));
     model_ = new WorkspaceTableModel(
-        headings, [&ws] { return static_cast<int>(ws.rosterCount); },
+        MainHeadings(ctx, {"KAOHAO", "XINGMING", "FUJIACHENGJI"}), [&ws] { return static_cast<int>(ws.rosterCount); },
         [&ws](int row, int column) { return ws.roster.Cell(row, kRosterNo + column); }, this);
     frame.Grid名册->setModel(model_);
     new ColumnShares(frame.Grid名册, {20, 34, 18});

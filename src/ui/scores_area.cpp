@@ -14,12 +14,6 @@ namespace veltora {
 
 namespace {
 
-QStringList Headings(const AppContext& ctx, std::initializer_list<const char*> keys) {
-    QStringList headings;
-    for (const char* key : keys) headings << ToQString(ctx.LangText("main", key));
-    return headings;
-}
-
 // The entry `position` (1-based) of an order list, or `position` itself when the list
 // does not reach it (the order is built by the last processing).
 int Ordered(const std::vector<std::int16_t>& order, int position) {
@@ -31,11 +25,11 @@ int Ordered(const std::vector<std::int16_t>& order, int position) {
 ScoresArea::ScoresArea(ScoresFrame& frame, const Workspace& ws, const AppContext& ctx)
     : QObject(&frame), frame_(frame), ws_(ws), ctx_(ctx) {
     results_ = new WorkspaceTableModel(
-        Headings(ctx, {"KAOHAO", "XINGMING", "ZONGCHENGJI", "MINGCI", "CHENGJI", "FUJIACHENGJI"}),
+        MainHeadings(ctx, {"KAOHAO", "XINGMING", "ZONGCHENGJI", "MINGCI", "CHENGJI", "FUJIACHENGJI"}),
         [&ws] { return static_cast<int>(ws.resultCount); },
         [&ws](int position, int column) { return ws.results.Cell(Ordered(ws.rankOrder, position), kResNo + column); },
         this);
-    QStringList analysisHeadings = Headings(ctx, {"TIHAO", "DAAN", "FENZHI", "DEFENLV"});
+    QStringList analysisHeadings = MainHeadings(ctx, {"TIHAO", "DAAN", "FENZHI", "DEFENLV"});
     for (const char* option : {"A", "B", "C", "D", "E", "F", "G"}) analysisHeadings << QString::fromLatin1(option);
     analysis_ = new WorkspaceTableModel(
         analysisHeadings, [&ws] { return static_cast<int>(ws.paper.testTotal); },

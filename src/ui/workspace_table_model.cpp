@@ -1,8 +1,15 @@
 #include "ui/workspace_table_model.h"
 
+#include "app/app_context.h"
 #include "ui/qt_text.h"
 
 namespace veltora {
+
+QStringList MainHeadings(const AppContext& ctx, std::initializer_list<const char*> keys) {
+    QStringList headings;
+    for (const char* key : keys) headings << ToQString(ctx.LangText("main", key));
+    return headings;
+}
 
 WorkspaceTableModel::WorkspaceTableModel(QStringList headings, RowCount rows, Cell cell, QObject* parent)
     : QAbstractTableModel(parent), headings_(std::move(headings)), countRows_(std::move(rows)), cell_(std::move(cell)) {}

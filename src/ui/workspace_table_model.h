@@ -5,9 +5,15 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace veltora {
+
+class AppContext;
+
+// The texts of `keys` (section "main"), the headings of a list.
+QStringList MainHeadings(const AppContext& ctx, std::initializer_list<const char*> keys);
 
 class WorkspaceTableModel : public QAbstractTableModel {
     Q_OBJECT
