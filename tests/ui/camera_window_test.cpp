@@ -48,15 +48,7 @@ QImage WithHand(QImage sheet) {
 class CameraWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto& papers = window_.Lists().papers.entries;
-        const auto paper = std::find(papers.begin(), papers.end(), "YingYu_DanYuan3.CHO");
-        ASSERT_NE(paper, papers.end());
-        window_.ChoosePaperEntry(static_cast<int>(paper - papers.begin()));
-        window_.resize(1280, 800);
-        window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        window_.Cmd3->click();
-        ASSERT_EQ(window_.CurrentArea(), WorkArea::Marking);
+        ASSERT_NO_FATAL_FAILURE(test::OpenMarkingArea(window_));
     }
     void TearDown() override {
         qunsetenv("VELTORA_CAMERA_SOURCE");

@@ -31,7 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPaper = "YingYu_DanYuan3.CHO";
 constexpr const char* kTemplate = "XuanZe60_KaoHao8";
 
 // Examinee numbers of the class: sheets 5 and 12 share one, sheet 9 carries the invalid 0.
@@ -75,16 +74,7 @@ protected:
     void SetUp() override {
         const fs::path& source = ClassFolder();
         fs::copy(source, folder_);
-        const auto& papers = window_.Lists().papers.entries;
-        const auto paper = std::find(papers.begin(), papers.end(), kPaper);
-        ASSERT_NE(paper, papers.end());
-        window_.ChoosePaperEntry(static_cast<int>(paper - papers.begin()));
-        window_.resize(1280, 800);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-        window_.Cmd3->click();
-        ASSERT_EQ(window_.CurrentArea(), WorkArea::Marking);
+        ASSERT_NO_FATAL_FAILURE(test::OpenMarkingArea(window_));
     }
 
     MarkingFrame& Frame() { return *window_.Frame3; }
@@ -393,7 +383,7 @@ TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {
     EXPECT_EQ(close(QMessageBox::Yes),
               (QStringList{exit, ToQString(Text("SHIFOUBAOCUNDAAN")), ToQString(Text("SHIFOUBAOCUNCHENGJI"))}));
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_EQ(FillFileLists(context_).papers.SelectedEntry(), kPaper) << "the chosen paper is remembered";
+    EXPECT_EQ(FillFileLists(context_).papers.SelectedEntry(), test::kSamplePaper) << "the chosen paper is remembered";
 }
 
 TEST(MarkingListModel, StaysConsistentAtTenThousandSheets) {

@@ -49,15 +49,7 @@ protected:
                                                    scans_.string() + "\r\n");
         test::WriteBytes(scans_ / "before.jpg", SheetJpeg(9));
 
-        const auto& papers = window_.Lists().papers.entries;
-        const auto paper = std::find(papers.begin(), papers.end(), "YingYu_DanYuan3.CHO");
-        ASSERT_NE(paper, papers.end());
-        window_.ChoosePaperEntry(static_cast<int>(paper - papers.begin()));
-        window_.resize(1280, 800);
-        window_.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        window_.Cmd3->click();
-        ASSERT_EQ(window_.CurrentArea(), WorkArea::Marking);
+        ASSERT_NO_FATAL_FAILURE(test::OpenMarkingArea(window_));
     }
 
     MarkingFrame& Frame() { return *window_.Frame3; }

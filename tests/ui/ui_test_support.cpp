@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "app/encoding.h"
 #include "support/temp_home.h"
+#include "ui/main_window.h"
 
 namespace veltora::test {
 
@@ -101,6 +103,23 @@ const std::filesystem::path& SaneConfigFolder() {
     static const bool named = setenv("SANE_CONFIG_DIR", folder.Path().c_str(), 1) == 0;
     EXPECT_TRUE(named);
     return folder.Path();
+}
+
+void ChoosePaper(MainWindow& window, const std::string& name) {
+    const auto& papers = window.Lists().papers.entries;
+    const auto paper = std::find(papers.begin(), papers.end(), name);
+    ASSERT_NE(paper, papers.end()) << name;
+    window.ChoosePaperEntry(static_cast<int>(paper - papers.begin()));
+}
+
+void OpenMarkingArea(MainWindow& window) {
+    ASSERT_NO_FATAL_FAILURE(ChoosePaper(window, kSamplePaper));
+    window.resize(1280, 800);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Cmd3->click();
+    ASSERT_EQ(window.CurrentArea(), WorkArea::Marking);
 }
 
 }  // namespace veltora::test

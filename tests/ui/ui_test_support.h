@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace veltora {
+class MainWindow;
+}
+
 namespace veltora::test {
 
 // section -> (key, value) entries, written to `file` in GBK with CR LF.
@@ -46,6 +50,16 @@ private:
 void PressKey(QWidget& window, Qt::Key key = Qt::Key_Space);
 void ClickButton(QWidget& window, const QString& buttonName);
 void SetField(QWidget& window, const QString& fieldName, const QString& text);
+
+// The shipped 60-question paper the window tests mark with.
+inline constexpr const char* kSamplePaper = "YingYu_DanYuan3.CHO";
+
+// Chooses paper `name` of the window's paper list (a test failure when it has none).
+void ChoosePaper(MainWindow& window, const std::string& name);
+
+// The window with the sample paper chosen, shown at 1280 x 800, active and on the
+// marking area.
+void OpenMarkingArea(MainWindow& window);
 
 // SANE reads the name of its configuration folder once per process, so the whole test
 // program shares one private folder (set on first use), and each test rewrites its files.

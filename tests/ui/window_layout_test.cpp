@@ -56,8 +56,7 @@ protected:
 
 TEST_F(WindowLayout, TheMainWindowsAreasFillTheirPlaceWithEveryControlInside) {
     MainWindow window(context_);
-    const auto& papers = window.Lists().papers.entries;
-    window.ChoosePaperEntry(static_cast<int>(std::find(papers.begin(), papers.end(), "YingYu_DanYuan3.CHO") - papers.begin()));
+    ASSERT_NO_FATAL_FAILURE(test::ChoosePaper(window, test::kSamplePaper));
     window.ApplyLanguage();
     window.resize(1280, 800);
     const std::array<std::pair<WorkArea, QFrame*>, 4> areas{{{WorkArea::Paper, window.Frame1},
