@@ -50,7 +50,7 @@ private:
     std::deque<ScanResult> pages_;
 };
 
-class AutoMarking : public ::testing::Test {
+class AutoMarking : public test::MarkingFixture {
 protected:
     // Sixty questions, each worth a point for A: the drawn sheets answer A throughout.
     AutoMarking() {
@@ -64,13 +64,7 @@ protected:
             EXPECT_EQ(entry, ws.MarkCount()) << "the row is listed when the window hears of it";
         });
     }
-    std::string Text(std::string_view key) const { return ctx.LangText("main", key); }
 
-    test::TempHome home;
-    AppContext ctx{home.Path()};
-    Workspace ws;
-    MarkingState state;
-    test::MarkingHost host;
     AcquisitionRun run{7, 3};
     std::vector<int> listedEntries;
 };

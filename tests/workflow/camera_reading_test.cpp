@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CameraReading : public ::testing::Test {
+class CameraReading : public test::MarkingFixture {
 protected:
     CameraReading() {
         ws.templ = test::SampleTemplate();
@@ -29,11 +29,6 @@ protected:
         return test::DrawSheet(test::SampleSheet(test::SampleTemplate(), {3, 0, 7, 1, 9, 5}, answers, 100));
     }
 
-    test::TempHome home;
-    AppContext ctx{home.Path()};
-    Workspace ws;
-    MarkingState state;
-    test::MarkingHost host;
     AcquisitionRun run{123, 4};
 };
 

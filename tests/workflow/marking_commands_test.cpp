@@ -18,16 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MarkingCommands : public ::testing::Test {
+class MarkingCommands : public test::MarkingFixture {
 protected:
-    test::TempHome home;
-    AppContext ctx{home.Path()};
-    Workspace ws;
-    MarkingState state;
-    test::MarkingHost host;
-
-    std::string Text(std::string_view key) const { return ctx.LangText("main", key); }
-
     // A readable image without any sheet on it: decoded, but not recognisable.
     fs::path BlankImage(const std::string& name) {
         const fs::path file = home / "images" / name;

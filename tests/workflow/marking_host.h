@@ -1,10 +1,17 @@
 #pragma once
 // A scripted host that also records what the marking commands report while they run.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/app_context.h"
+#include "scoring/workspace.h"
 #include "scripted_host.h"
+#include "support/temp_home.h"
+#include "workflow/marking_state.h"
 
 namespace veltora::test {
 
@@ -27,6 +34,19 @@ public:
         ++imagesShown;
         lastImageEmpty = image.Empty();
     }
+};
+
+// What a marking command works on: an empty program folder, its context, fresh tables
+// and marking state, and the recording host.
+class MarkingFixture : public ::testing::Test {
+protected:
+    std::string Text(std::string_view key) const { return ctx.LangText("main", key); }
+
+    TempHome home;
+    AppContext ctx{home.Path()};
+    Workspace ws;
+    MarkingState state;
+    MarkingHost host;
 };
 
 }  // namespace veltora::test

@@ -14,13 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 using Step = ScannerFolderReading::Step;
 
-class ScannerFolderReadingTest : public ::testing::Test {
+class ScannerFolderReadingTest : public test::MarkingFixture {
 protected:
-    test::TempHome home;
-    AppContext ctx{home.Path()};
-    Workspace ws;
-    MarkingState state;
-    test::MarkingHost host;
     fs::path folder = home / "scans";
     ScannerFolderReading reading{folder};
 
@@ -28,7 +23,6 @@ protected:
         fs::create_directories(folder);
         reading.Start();
     }
-    std::string Text(std::string_view key) const { return ctx.LangText("main", key); }
 };
 
 TEST_F(ScannerFolderReadingTest, AHalfWrittenFileIsTriedAgainAndReadOnceComplete) {
