@@ -327,9 +327,11 @@ TEST(JpegDecode, TruncatedFilesFailCleanly) {
     }
 }
 
-// A uniform CMYK file of the samples (c, m, y, k) as libjpeg writes them, with or without
-// the Adobe marker that says they are stored inverted.
-Bytes EncodeCmykJpeg(std::array<JSAMPLE, 4> samples, bool adobe) {
+// A uniform width x height file whose every pixel holds `samples` in `space` (as many
+// components as samples), as libjpeg writes it, with or without the Adobe marker (which
+// says CMYK samples are stored inverted).
+Bytes EncodeUniformJpeg(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& samples,
+                        bool adobe) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -337,16 +339,16 @@ Bytes EncodeCmykJpeg(std::array<JSAMPLE, 4> samples, bool adobe) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 24;
-    info.image_height = 16;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = static_cast<int>(samples.size());
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
     info.write_Adobe_marker = adobe ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row;
-    for (unsigned x = 0; x < info.image_width; ++x) row.insert(row.end(), samples.begin(), samples.end());
+    for (int x = 0; x < width; ++x) row.insert(row.end(), samples.begin(), samples.end());
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);
@@ -367,7 +369,7 @@ TEST(JpegDecode, CmykFilesGiveThePaperColour) {
     // channel times 40/255. Plain, they are the inks: (255 - ink) times (255 - 40)/255.
     for (const Case c : {Case{true, Rgb(1, 15, 31)}, Case{false, Rgb(206, 130, 46)}}) {
         std::string error;
-        const auto image = DecodeImage(EncodeCmykJpeg({10, 100, 200, 40}, c.adobe), &error);
+        const auto image = DecodeImage(EncodeUniformJpeg(24, 16, JCS_CMYK, {10, 100, 200, 40}, c.adobe), &error);
         ASSERT_TRUE(image) << error;
         const auto colour = static_cast<std::uint32_t>(image->ColourAt(5, 9));
         for (int shift = 0; shift < 24; shift += 8)
@@ -399,28 +401,7 @@ TEST(JpegDecode, ScrambledDataNeverCrashes) {
 
 TEST(JpegDecode, TwoComponentFileIsRefused) {
     // Neither grey, colour nor CMYK: there is no colour to give its pixels.
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 16;
-    info.image_height = 8;
-    info.input_components = 2;
-    info.in_color_space = JCS_UNKNOWN;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(2 * 16, 128);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    const Bytes jpeg(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
+    const Bytes jpeg = EncodeUniformJpeg(16, 8, JCS_UNKNOWN, {128, 128}, false);
     std::string error;
     EXPECT_FALSE(DecodeImage(jpeg, &error));
     EXPECT_NE(error.find("JPEG"), std::string::npos);
