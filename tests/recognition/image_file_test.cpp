@@ -114,8 +114,19 @@ Bytes MakeBmp(const BmpCase& c, int width, int height) {
 
 enum class JpegKind { kColour, kGrey, kProgressive };
 
-Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, JpegKind kind = JpegKind::kColour) {
-    const bool grey = kind == JpegKind::kGrey;
+// What a test JPEG is made of: its size, components and colour space, and how it is written.
+struct JpegLayout {
+    int width = 0;
+    int height = 0;
+    int components = 3;
+    J_COLOR_SPACE space = JCS_RGB;
+    int quality = 100;
+    bool adobeMarker = false;  // says CMYK samples are stored inverted
+    bool progressive = false;
+};
+
+// A JPEG written by libjpeg in memory; `fillRow(y, row)` gives the samples of row y.
+Bytes EncodeRowsWithLibjpeg(const JpegLayout& layout, const std::function<void(int y, JSAMPLE* row)>& fillRow) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -123,17 +134,34 @@ Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, JpegKind kind = Jp
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(image.Width());
-    info.image_height = static_cast<JDIMENSION>(image.Height());
-    info.input_components = grey ? 1 : 3;
-    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    info.image_width = static_cast<JDIMENSION>(layout.width);
+    info.image_height = static_cast<JDIMENSION>(layout.height);
+    info.input_components = layout.components;
+    info.in_color_space = layout.space;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    if (kind == JpegKind::kProgressive) jpeg_simple_progression(&info);
+    jpeg_set_quality(&info, layout.quality, TRUE);
+    info.write_Adobe_marker = layout.adobeMarker ? TRUE : FALSE;
+    if (layout.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(image.Width()) * 3);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.components));
     while (info.next_scanline < info.image_height) {
-        const std::uint32_t* source = image.Row(static_cast<int>(info.next_scanline));
+        fillRow(static_cast<int>(info.next_scanline), row.data());
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, JpegKind kind = JpegKind::kColour) {
+    const bool grey = kind == JpegKind::kGrey;
+    const JpegLayout layout{image.Width(), image.Height(), grey ? 1 : 3, grey ? JCS_GRAYSCALE : JCS_RGB, quality,
+                            false, kind == JpegKind::kProgressive};
+    return EncodeRowsWithLibjpeg(layout, [&](int y, JSAMPLE* row) {
+        const std::uint32_t* source = image.Row(y);
         for (int x = 0; x < image.Width(); ++x) {
             if (grey) {
                 row[x] = static_cast<JSAMPLE>(source[x] & 0xFF);
@@ -143,14 +171,7 @@ Bytes EncodeJpegWithLibjpeg(const Raster& image, int quality, JpegKind kind = Jp
                 row[3 * x + 2] = static_cast<JSAMPLE>(source[x] >> 16);
             }
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    });
 }
 
 Bytes EncodePng(int width, int height, bool alpha) {
@@ -328,36 +349,13 @@ TEST(JpegDecode, TruncatedFilesFailCleanly) {
 }
 
 // A uniform width x height file whose every pixel holds `samples` in `space` (as many
-// components as samples), as libjpeg writes it, with or without the Adobe marker (which
-// says CMYK samples are stored inverted).
+// components as samples), with or without the Adobe marker.
 Bytes EncodeUniformJpeg(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& samples,
                         bool adobe) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = static_cast<int>(samples.size());
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    info.write_Adobe_marker = adobe ? TRUE : FALSE;
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < width; ++x) row.insert(row.end(), samples.begin(), samples.end());
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+    const int components = static_cast<int>(samples.size());
+    return EncodeRowsWithLibjpeg({width, height, components, space, 100, adobe, false}, [&](int, JSAMPLE* row) {
+        for (int x = 0; x < width; ++x) std::copy(samples.begin(), samples.end(), row + x * components);
+    });
 }
 
 TEST(JpegDecode, CmykFilesGiveThePaperColour) {
