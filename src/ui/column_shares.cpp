@@ -14,6 +14,11 @@ ColumnShares::ColumnShares(QTableView* grid, std::vector<int> shares)
     Apply();
 }
 
+void ColumnShares::SetShares(std::vector<int> shares) {
+    shares_ = std::move(shares);
+    Apply();
+}
+
 std::vector<int> ColumnShares::Widths(int width, const std::vector<int>& shares) {
     const int total = std::accumulate(shares.begin(), shares.end(), 0);
     std::vector<int> widths;

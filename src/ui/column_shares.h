@@ -13,6 +13,9 @@ public:
     // Installs itself on `grid`, which owns it.
     ColumnShares(QTableView* grid, std::vector<int> shares);
 
+    // Other proportions (the grid changed its columns), applied at once.
+    void SetShares(std::vector<int> shares);
+
     // Column widths for a viewport `width` pixels wide (the rounding remainder goes to the
     // last column, so the columns fill the width exactly).
     static std::vector<int> Widths(int width, const std::vector<int>& shares);

@@ -1,6 +1,7 @@
 #include "ui/list_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace veltora {
 
@@ -14,6 +15,21 @@ void SetUpListGrid(QTableView* grid) {
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setWordWrap(false);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void ShowSelectionInHighlight(QTableView* grid) {
+    QPalette colours = grid->palette();
+    colours.setColor(QPalette::Highlight, kHighlightColour);
+    colours.setColor(QPalette::HighlightedText, Qt::black);
+    grid->setPalette(colours);
+}
+
+void ScrollByPage(QTableView* grid, int rows) {
+    QScrollBar* bar = grid->verticalScrollBar();
+    const int top = bar->value() + 1;  // list row at the top
+    const int gridRows = grid->model() ? grid->model()->rowCount() + 1 : 1;
+    if (rows < 0) bar->setValue(top >= 5 ? bar->value() + rows : 0);
+    else if (top <= gridRows - 8) bar->setValue(bar->value() + rows);
 }
 
 }  // namespace veltora

@@ -1,10 +1,22 @@
 #pragma once
 // The look and behaviour the main window's lists share: whole rows selected, no row
 // numbers, no editing through the view (the areas lay their own editors over a cell).
+#include <QColor>
 #include <QTableView>
 
 namespace veltora {
 
+// The row selected last is highlighted in its whole width.
+inline const QColor kHighlightColour{0, 192, 192};
+
 void SetUpListGrid(QTableView* grid);
+
+// The selected rows show the highlight colour (black text) instead of the style's.
+void ShowSelectionInHighlight(QTableView* grid);
+
+// Page Up (rows < 0) and Page Down (rows > 0) of the lists, `rows` rows at a time: up goes
+// to the first row once the top row is above row 5; down only while at least 8 rows of the
+// list (with its heading) lie below the top row.
+void ScrollByPage(QTableView* grid, int rows);
 
 }  // namespace veltora

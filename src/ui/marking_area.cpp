@@ -15,6 +15,7 @@
 #include "ui/background_page_source.h"
 #include "ui/camera_window.h"
 #include "ui/column_shares.h"
+#include "ui/list_grid.h"
 #include "ui/marking_list_model.h"
 #include "ui/monitor_window.h"
 #include "ui/qt_text.h"
@@ -330,7 +331,7 @@ bool MarkingArea::OnEditorKey(int key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         HideEditor();
-        ScrollBy(key == Qt::Key_PageUp ? -kPageRows : kPageRows);
+        ScrollByPage(grid, key == Qt::Key_PageUp ? -kPageRows : kPageRows);
         if (CurrentRow() > 0) ShowSelection(CurrentRow());
         grid->setFocus();
         return true;
@@ -342,14 +343,6 @@ bool MarkingArea::OnEditorKey(int key) {
     case Qt::Key_Right: move(0, 1); return true;
     default: return false;
     }
-}
-
-void MarkingArea::ScrollBy(int rows) {
-    QScrollBar* bar = frame_.Grid阅卷情况->verticalScrollBar();
-    const int top = bar->value() + 1;  // list row at the top
-    const int gridRows = list_->rowCount() + 1;
-    if (rows < 0) bar->setValue(top >= 5 ? bar->value() + rows : 0);
-    else if (top <= gridRows - 8) bar->setValue(bar->value() + rows);
 }
 
 bool MarkingArea::eventFilter(QObject* watched, QEvent* event) {

@@ -83,7 +83,6 @@ private:
     void OnEditorTextEdited(const QString& text);
     void OnEditorLeft();
     bool OnEditorKey(int key);
-    void ScrollBy(int rows);
     void FindExaminee();
     void ToggleSheetViewSize();
     void ShowPopup(QWidget* source, const QPoint& position);

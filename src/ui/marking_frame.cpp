@@ -48,11 +48,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     Cmd修改图像文件 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd修改图像文件"));
     Grid阅卷情况 = MakeChild<QTableView>(this, QStringLiteral("Grid阅卷情况"));
     SetUpListGrid(Grid阅卷情况);
-    // The selected row shows the list's own highlight colour, not the style's.
-    QPalette listColours = Grid阅卷情况->palette();
-    listColours.setColor(QPalette::Highlight, kHighlightColour);
-    listColours.setColor(QPalette::HighlightedText, Qt::black);
-    Grid阅卷情况->setPalette(listColours);
+    ShowSelectionInHighlight(Grid阅卷情况);
     Text阅卷情况 = MakeChild<QLineEdit>(Grid阅卷情况->viewport(), QStringLiteral("Text阅卷情况"));
     Text阅卷情况->hide();
     Lab阅卷进度数字化指示 = MakeChild<QLabel>(this, QStringLiteral("Lab阅卷进度数字化指示"));

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/list_grid.h"
+
 namespace veltora {
 
 class AppContext;
@@ -19,7 +21,6 @@ struct Workspace;
 
 inline const QColor kNormalRowColour{255, 255, 255};
 inline const QColor kAbnormalRowColour{255, 128, 128};
-inline const QColor kHighlightColour{0, 192, 192};
 
 class MarkingListModel : public QAbstractTableModel {
     Q_OBJECT
