@@ -113,9 +113,13 @@ void ReadPaper(TestPaper& paper, const ProfileFile& profile) {
 
 PaperFileRead ReadPaper(TestPaper& paper, const std::filesystem::path& file) {
     PaperFileRead read;
+    std::error_code error;
+    read.found = std::filesystem::is_regular_file(file, error);
     const ProfileFile profile = ProfileFile::Load(file, &read.problem).value_or(ProfileFile());
     ReadPaper(paper, profile);
-    read.statedQuestions = TextToNumber(profile.Read(kMain, "TestTotal"));
+    const std::string stated = profile.Read(kMain, "TestTotal");
+    read.statesCount = !stated.empty();
+    read.statedQuestions = TextToNumber(stated);
     return read;
 }
 

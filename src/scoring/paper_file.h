@@ -25,6 +25,8 @@ void ReadPaper(TestPaper& paper, const ProfileFile& profile);
 struct PaperFileRead {
     ProfileFile::Problem problem = ProfileFile::Problem::kNone;  // the file exists but was not read
     double statedQuestions = 0;  // TestTotal as the file states it, before it is brought to 0..500
+    bool found = false;          // a file exists at the path
+    bool statesCount = false;    // the file names its question count, as every paper file does
 };
 // A missing or unreadable file reads as empty: no questions.
 PaperFileRead ReadPaper(TestPaper& paper, const std::filesystem::path& file);

@@ -15,16 +15,23 @@ namespace {
 // Only blanks are looked through: a line end or a tab left over is one more (empty) row.
 bool OnlySpaces(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-std::vector<std::string_view> PastedLines(std::string_view text) {
+// The lines a paper takes (at most 500) and the text after them.
+struct PastedText {
     std::vector<std::string_view> lines;
-    while (static_cast<int>(lines.size()) < kMaxQuestions && !OnlySpaces(text)) {
+    std::string_view rest;
+};
+
+PastedText SplitPasted(std::string_view text) {
+    PastedText pasted;
+    while (static_cast<int>(pasted.lines.size()) < kMaxQuestions && !OnlySpaces(text)) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        pasted.lines.push_back(line);
         text.remove_prefix(std::min(end + 1, text.size()));
     }
-    return lines;
+    pasted.rest = text;
+    return pasted;
 }
 
 // Cell `index` (0-based) of a tab-separated line; "" when the line has fewer cells.
@@ -41,7 +48,7 @@ std::string_view CellOf(std::string_view line, int index) {
 
 bool PasteQuestions(Workspace& ws, std::string_view text) {
     if (text.find('\n') == std::string_view::npos) return false;
-    const std::vector<std::string_view> lines = PastedLines(text);
+    const std::vector<std::string_view> lines = SplitPasted(text).lines;
     TestPaper& paper = ws.paper;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int q = static_cast<int>(i) + 1;
@@ -52,6 +59,11 @@ bool PasteQuestions(Workspace& ws, std::string_view text) {
     paper.testTotal = static_cast<std::int16_t>(lines.size());
     ws.paperChanged = true;
     return true;
+}
+
+bool PasteLeavesLinesOut(std::string_view text) {
+    // Empty rows copied below the list leave no question out.
+    return SplitPasted(text).rest.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
 }  // namespace veltora

@@ -19,4 +19,8 @@ inline constexpr std::string_view kPasteNoListKey = "CONGEXCELZHANTIEDAAN";
 // Marks the paper changed. False, with nothing changed, when the text holds no line feed.
 bool PasteQuestions(Workspace& ws, std::string_view text);
 
+// True when the text holds more than 500 lines with cells, so that pasting it left the
+// lines after the 500th out.
+bool PasteLeavesLinesOut(std::string_view text);
+
 }  // namespace veltora

@@ -9,6 +9,7 @@
 #include "scoring/paper_paste.h"
 #include "template/template_loader.h"
 #include "workflow/document_commands.h"
+#include "workflow/paper_editing.h"
 
 namespace veltora {
 
@@ -28,7 +29,8 @@ StoredDocument PaperDocument(Workspace& ws, const AppContext& ctx, FileList& pap
 
 }  // namespace
 
-bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position) {
+bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position, std::string* messageKey) {
+    if (messageKey) messageKey->clear();
     if (!papers.Select(position)) return false;
     if (position == 0) {
         ws.BlankPaper();
@@ -37,8 +39,11 @@ bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int pos
     const std::string& entry = papers.entries[static_cast<std::size_t>(position)];
     if (!IsPlainFileName(Trimmed(entry))) return false;
     const std::filesystem::path file = PaperFile(ctx, entry);
-    ReadPaper(ws.paper, file);
+    const PaperFileRead read = ReadPaper(ws.paper, file);
     ws.paper.paperName = file.string();
+    if (messageKey && read.statedQuestions > kMaxQuestions) *messageKey = kPaperCutKey;
+    if (messageKey && (!read.found || !read.statesCount || read.problem != ProfileFile::Problem::kNone))
+        *messageKey = kPaperUnreadableKey;
     return true;
 }
 
@@ -61,9 +66,20 @@ std::string DeletePaper(Workspace& ws, const AppContext& ctx, FileList& papers, 
 }
 
 bool PastePaperQuestions(Workspace& ws, const AppContext& ctx, std::string_view clipboardText, Host& host) {
-    if (PasteQuestions(ws, clipboardText)) return true;
-    host.ShowMessage(ctx.LangText(kPasteSection, kPasteNoListKey) + "  ");
-    return false;
+    // Control characters other than tabs and line ends belong to no spreadsheet's text
+    // (binary data copied by mistake): dropped, so that no answer carries them into the file.
+    std::string text;
+    for (std::size_t i = 0; i < clipboardText.size(); ++i) {
+        const char c = clipboardText[i];
+        const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < clipboardText.size() && clipboardText[i + 1] == '\n');
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || lineEnd) text += c;
+    }
+    if (!PasteQuestions(ws, text)) {
+        host.ShowMessage(ctx.LangText(kPasteSection, kPasteNoListKey) + "  ");
+        return false;
+    }
+    if (PasteLeavesLinesOut(text)) host.ShowMessage(ctx.LangText("main", kTooManyQuestionsKey));
+    return true;
 }
 
 std::optional<std::filesystem::path> HandOffFile() {

@@ -16,10 +16,17 @@
 
 namespace veltora {
 
+// Messages (section "main") of a paper file that could not be read as it stands.
+inline constexpr std::string_view kPaperUnreadableKey = "SHIJUANWENJIANWUFADUQU";
+inline constexpr std::string_view kPaperCutKey = "SHIJUANTISHUCHAOGUO500";
+
 // Selects entry `position` of the paper list. Entry 0 ("Blank document") leaves the paper
-// without questions; any other entry reads its file (a missing file reads as empty) and
-// becomes paperName. False when the position names no entry or no plain file name.
-bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position);
+// without questions; any other entry reads its file (a missing or damaged file reads as
+// empty) and becomes paperName. False when the position names no entry or no plain file
+// name. `messageKey`, when given, receives the message to show: the file was missing,
+// unreadable or no paper file, or it stated more than 500 questions ("" when it read well).
+bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position,
+                 std::string* messageKey = nullptr);
 
 // Entry `position` of the template list becomes the paper's answer-sheet type (1-based)
 // and the template is loaded. False when the entry does not exist or does not load.

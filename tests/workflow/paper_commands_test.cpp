@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "scoring/paper_file.h"
 #include "workflow/file_command_test.h"
 
@@ -86,6 +88,51 @@ TEST_F(PaperCommandsTest, PasteWithoutALineShowsTheHint) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(PastePaperQuestions(ws, ctx, "A\t1\nB\t2\n", host));
     EXPECT_EQ(ws.paper.testTotal, 2);
+}
+
+// A file that is not what it should be reads as an empty (or cut) paper, and says so.
+TEST_F(PaperCommandsTest, ChoosingAMissingDamagedOrOverlongFileGivesItsMessage) {
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  // nothing: the file is not there
+        std::string_view message;
+        int questions;
+    } cases[] = {
+        {"good.CHO", "[MAIN]\r\nTestTotal=2\r\n", "", 2},
+        {"empty.CHO", "[MAIN]\r\nTestTotal=0\r\n", "", 0},
+        {"gone.CHO", std::nullopt, kPaperUnreadableKey, 0},
+        {"garbage.CHO", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe[x", 14), kPaperUnreadableKey, 0},
+        {"long.CHO", "[MAIN]\r\nTestTotal=600\r\n", kPaperCutKey, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes) test::WriteBytes(folder / c.name, *c.bytes);
+        papers.entries.push_back(c.name);
+        std::string message = "not cleared";
+        EXPECT_TRUE(ChoosePaper(ws, ctx, papers, static_cast<int>(papers.entries.size()) - 1, &message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(ws.paper.testTotal, c.questions);
+    }
+}
+
+TEST_F(PaperCommandsTest, PastedControlCharactersAreDroppedAndALongListIsCutWithAMessage) {
+    ASSERT_TRUE(PastePaperQuestions(ws, ctx, std::string("A\0B\x01\t2\x7f\n\x1b", 9), host));
+    EXPECT_EQ(ws.paper.testTotal, 1);
+    EXPECT_EQ(ws.paper.correctAnswer[1], "AB");
+    EXPECT_EQ(ws.paper.mark[1], 2);
+    EXPECT_TRUE(host.messages.empty());
+
+    std::string lines;
+    for (int line = 1; line <= 20000; ++line) lines += "C\t1\t1\r\n";
+    ASSERT_TRUE(PastePaperQuestions(ws, ctx, lines, host));
+    EXPECT_EQ(ws.paper.testTotal, 500);
+    EXPECT_EQ(host.messages.size(), 1u) << "the teacher hears that the rest was left out";
+
+    // Exactly 500 lines, and blank rows after them, leave nothing out.
+    host.messages.clear();
+    lines.resize(500 * 7);
+    ASSERT_TRUE(PastePaperQuestions(ws, ctx, lines + "   \n  ", host));
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(PaperCommandsTest, HandOffPaperIsTakenOnceAndDeleted) {
