@@ -25,6 +25,7 @@
 #include "ui/make_child.h"
 #include "ui/marking_area.h"
 #include "ui/marking_frame.h"
+#include "ui/paper_area.h"
 #include "ui/paper_frame.h"
 #include "ui/password_window.h"
 #include "ui/qt_text.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
 
     // Batches decode the next images on the cores the window thread leaves free.
     marking_.decodeJobs = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    paperArea_ = new PaperArea(*Frame1, ws_, lists_, context_, host_);
     markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
     rosterArea_ = new RosterArea(*Frame2, ws_, context_);
@@ -181,26 +183,18 @@ void MainWindow::Load() {
     SetUpGrids(*this, context_);
     ShowArea(WorkArea::Paper);
 
-    if (const auto handOff = HandOffFile(); handOff && TakeHandOffPaper(ws_, lists_.papers, *handOff)) {
-        Frame1->Comb试卷->setCurrentIndex(0);
-        ChoosePaperEntry(-1);
-    }
+    if (const auto handOff = HandOffFile(); handOff && TakeHandOffPaper(ws_, lists_.papers, *handOff))
+        paperArea_->ChoosePaper(-1);
 }
 
 void MainWindow::FillLists() {
     lists_ = FillFileLists(context_);
-    FillCombo(Frame1->Comb试卷, lists_.papers);
-    FillCombo(Frame1->Comb答题卡类型, lists_.templates);
+    paperArea_->ShowLists();
     FillCombo(Frame2->Comb名册, lists_.rosters);
     FillCombo(Frame4->Cmb选择打开成绩, lists_.scoreSets);
     if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
     if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected, true);
 
-    connect(Frame1->Comb试卷, &QComboBox::activated, this, &MainWindow::ChoosePaperEntry);
-    connect(Frame1->Comb答题卡类型, &QComboBox::activated, this, [this](int position) {
-        templateChosen_ = ChooseAnswerSheetType(ws_, context_, lists_.templates, position);
-        ws_.paperChanged = true;
-    });
     connect(Frame2->Comb名册, &QComboBox::activated, this, [this](int position) { ChooseRosterEntry(position, true); });
     connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
         const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
@@ -209,15 +203,7 @@ void MainWindow::FillLists() {
     });
 }
 
-void MainWindow::ChoosePaperEntry(int position) {
-    // -1: the paper already in the tables (handed over by another program).
-    if (position >= 0 && !ChoosePaper(ws_, context_, lists_.papers, position)) return;
-    const int type = ws_.paper.answerSheetType;
-    templateChosen_ = type >= 1 && type <= static_cast<int>(lists_.templates.entries.size()) &&
-                      ChooseAnswerSheetType(ws_, context_, lists_.templates, type - 1);
-    const QSignalBlocker quiet(Frame1->Comb答题卡类型);
-    Frame1->Comb答题卡类型->setCurrentIndex(templateChosen_ ? type - 1 : -1);
-}
+void MainWindow::ChoosePaperEntry(int position) { paperArea_->ChoosePaper(position); }
 
 void MainWindow::ChooseRosterEntry(int position, bool tell) {
     std::string messageKey;
@@ -249,6 +235,7 @@ void MainWindow::ShowArea(WorkArea area) {
     switch (area) {
     case WorkArea::Paper:
         ShowFrame(area);
+        paperArea_->ShowPaper();
         break;
     case WorkArea::Roster:
         ShowFrame(area);
@@ -274,7 +261,7 @@ void MainWindow::ShowArea(WorkArea area) {
 
 bool MainWindow::MarkingAreaMayOpen() {
     const char* refusal = nullptr;
-    if (!templateChosen_) refusal = "QingXuanZeDaTiKaLeiXing";
+    if (!paperArea_->TemplateChosen()) refusal = "QingXuanZeDaTiKaLeiXing";
     else if (ws_.paper.standardScoreForAll < 1 || ws_.paper.standardScoreForAll > kMaxStandard)
         refusal = "QingXianXuanZePingFenBiaoZhun";
     if (refusal) host_.ShowMessage(context_.LangText("BiaoZhunDaAn", refusal));

@@ -17,6 +17,7 @@ namespace veltora {
 class AppContext;
 class MarkingArea;
 class MarkingFrame;
+class PaperArea;
 class PaperFrame;
 class RosterArea;
 class RosterFrame;
@@ -34,6 +35,7 @@ public:
     FileLists& Lists() { return lists_; }
     MarkingState& Marking() { return marking_; }
     MarkingArea& MarkingCommands() { return *markingArea_; }
+    PaperArea& PaperEditor() { return *paperArea_; }
     WindowHost& UserHost() { return host_; }
 
     // Title, captions, tool-tips and fonts from the language file (once, at start-up).
@@ -48,7 +50,7 @@ public:
     int HelpContext() const { return HelpTopic(currentArea_); }
     void OpenHelp();
 
-    // Selects paper `position` of the paper list and the template it names.
+    // Selects paper `position` of the paper list and the template it names, and shows it.
     void ChoosePaperEntry(int position);
 
     PaperFrame* Frame1;
@@ -87,11 +89,11 @@ private:
     MarkingState marking_;
     FileLists lists_;
     WindowHost host_;
+    PaperArea* paperArea_ = nullptr;
     MarkingArea* markingArea_ = nullptr;
     RosterArea* rosterArea_ = nullptr;
     ScoresArea* scoresArea_ = nullptr;
     WorkArea currentArea_ = WorkArea::Paper;
-    bool templateChosen_ = false;
     int imageFolderCount_ = 0;  // files in the image folder at load, asked about once
 };
 

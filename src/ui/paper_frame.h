@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -27,7 +29,9 @@ public:
     QPushButton* Cmd删除试卷;
     QLabel* Label总题数;
     QLabel* Label试卷总分;
-    QTableWidget* Grid试卷;
+    QTableView* Grid试卷;
+    QLineEdit* Text试卷;                // in-cell editor of answers and marks
+    QComboBox* Comb各题评分标准;        // in-cell selector of a question's standard
     QPushButton* cmd试题上移;
     QPushButton* cmd试题下移;
     QPushButton* Cmd插入试题;
@@ -36,13 +40,17 @@ public:
     QPushButton* Cmd打印答题卡;
     QLabel* Label成批设定;
     QLabel* Label起始题号;
+    QLineEdit* Text起始题号;
     QLabel* Label终止题号;
+    QLineEdit* Text终止题号;
     QLabel* Label分值;
+    QLineEdit* Text分值;
     QToolButton* Image成批设定分值;
     QLabel* Label成批设评分标准;
     QComboBox* Combo成批设评分标准;
     QToolButton* Image成批设定评分标准;
     QTableWidget* Grid试卷信息;
+    QLineEdit* Text试卷信息;            // in-cell editor of the information values
 };
 
 }  // namespace veltora

@@ -73,8 +73,6 @@ const Expected kControls[] = {
     {"Label起始题号", B, "TiHaoCong", "", ""},
     {"Label终止题号", B, "Dao", "", ""},
     {"Label分值", B, "FenZhi", "", ""},
-    {"Label总题数", B, "ShiJuanZongTiShu", "", ""},
-    {"Label试卷总分", B, "ShiJuanZongFenShu", "", ""},
     {"Label成批设评分标准", B, "BIAOZHUN", "", ""},
     {"Label答题卡类型", B, "QingXuanZeDaTiKaLeiXing", "", ""},
     {"Label请选择评分标准", B, "QingXuanZePingFenBiaoZhun", "", ""},
@@ -127,7 +125,10 @@ std::string Marker(const std::string& section, const std::string& key) { return 
 // A language file holding every key of the table, except those in `omitted`.
 void WriteTableLanguage(const test::TempHome& home, const std::set<std::string>& omitted = {}) {
     test::LanguageEntries entries{{"info", {{"Language", "Chinese"}}},
-                                  {"main", {{"datikawenjianzongshu", "main/datikawenjianzongshu"}}}};
+                                  {"main", {{"datikawenjianzongshu", "main/datikawenjianzongshu"}}},
+                                  {B,
+                                   {{"ShiJuanZongTiShu", Marker(B, "ShiJuanZongTiShu")},
+                                    {"ShiJuanZongFenShu", Marker(B, "ShiJuanZongFenShu")}}}};
     const auto add = [&](const std::string& section, const std::string& key) {
         if (!key.empty() && !omitted.count(key)) entries[section].emplace_back(key, Marker(section, key));
     };
@@ -197,9 +198,12 @@ TEST_F(MainWindowTexts, MissingKeyLeavesTheCaptionEmpty) {
     EXPECT_EQ(CaptionOf(Control("Cmd试卷另存为")), QStringLiteral("main/LINGCUNWEI"));
 }
 
-TEST_F(MainWindowTexts, ProgressLabelWebSiteItemAndButtonFonts) {
+TEST_F(MainWindowTexts, CountLabelsWebSiteItemAndButtonFonts) {
     Label();
     EXPECT_EQ(CaptionOf(Control("Lab阅卷进度数字化指示")), QStringLiteral("main/datikawenjianzongshu:0"));
+    // The paper's counts follow their captions the same way.
+    EXPECT_EQ(CaptionOf(Control("Label总题数")), QStringLiteral("BiaoZhunDaAn/ShiJuanZongTiShu:0"));
+    EXPECT_EQ(CaptionOf(Control("Label试卷总分")), QStringLiteral("BiaoZhunDaAn/ShiJuanZongFenShu:0"));
     EXPECT_EQ(CaptionOf(Control("Mnu_Help_产品网站")).toStdString(), context_->MakerWebAddress());
     const QString family = CommandButtonFontFamily(QLocale::system());
     for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
