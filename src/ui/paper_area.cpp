@@ -64,6 +64,7 @@ void PaperArea::Connect() {
     connect(frame_.Comb评分标准, &QComboBox::activated, this, &PaperArea::ChooseDefaultStandard);
     connect(frame_.Comb各题评分标准, &QComboBox::activated, this, &PaperArea::ChooseQuestionStandard);
     frame_.Label默认评分标准说明->installEventFilter(this);
+    frame_.Comb各题评分标准->installEventFilter(this);
 
     QTableView* grid = frame_.Grid试卷;
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -478,6 +479,14 @@ bool PaperArea::eventFilter(QObject* watched, QEvent* event) {
         const bool deleteKey = type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete;
         if (deleteKey && SeveralRowsSelected()) {
             DeleteQuestions();
+            return true;
+        }
+    } else if (watched == frame_.Comb各题评分标准 && type == QEvent::KeyPress) {
+        // Arrow keys open the list instead of stepping through the standards, so that
+        // reaching standard 8 does not open the parameter window of 5, 6 and 7 on the way.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            frame_.Comb各题评分标准->showPopup();
             return true;
         }
     } else if (watched == frame_.Label默认评分标准说明 && type == QEvent::MouseButtonRelease) {

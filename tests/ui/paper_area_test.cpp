@@ -3,6 +3,7 @@
 // the paper information edited, lists pasted from a spreadsheet (and pastes that are no
 // list), standards chosen with their parameter window, and paper files saved and read.
 #include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -283,8 +284,12 @@ TEST_F(PaperAreaWindow, StandardsPerQuestionAreChosenInTheGridWithTheirParameter
         QTest::keyClicks(deduction, QStringLiteral("1.5"));
         test::ClickButton(form, QStringLiteral("Command1"));
     });
-    // Down to standard 5: standards 2 to 4 on the way take no parameters.
-    for (int step = Paper().scoringStandard[2]; step < 5; ++step) Key(Qt::Key_Down);
+    // Down opens the list; standard 5 is chosen there.
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(test::WaitUntil([&] { return selector->view()->isVisible(); }));
+    EXPECT_EQ(Paper().scoringStandard[2], 1) << "opening the list changes nothing";
+    for (int step = Paper().scoringStandard[2]; step < 5; ++step) QTest::keyClick(selector->view(), Qt::Key_Down);
+    QTest::keyClick(selector->view(), Qt::Key_Return);
     EXPECT_EQ(Paper().scoringStandard[2], 5);
     EXPECT_EQ(Paper().standardParams[0][2], 1.5);
     EXPECT_TRUE(Cell(2, PaperGridModel::kRemarkColumn).endsWith(QStringLiteral("1.5")));
