@@ -8,6 +8,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build ccache pkg-config
 qt6-base-dev qt6-multimedia-dev
 libjpeg62-turbo-dev libpng-dev libxlsxwriter-dev libzip-dev libpugixml-dev
+libpoppler-cpp-dev libtiff-dev
 libsane-dev sane-utils libgtest-dev libgmock-dev libbenchmark-dev
 desktop-file-utils appstream"
 
