@@ -126,10 +126,8 @@ void MarkingArea::BatchMark() { RunLoop([this] { veltora::BatchMark(ws_, state_,
 
 void MarkingArea::ContinueMarking() { RunLoop([this] { veltora::ContinueMarking(ws_, state_, ctx_, host_); }); }
 
-void MarkingArea::MarkFile() {
-    veltora::MarkFile(ws_, state_, ctx_, host_);
-    RefillList();
-}
+// A document's pages are marked as a loop that the stop button can end.
+void MarkingArea::MarkFile() { RunLoop([this] { veltora::MarkFile(ws_, state_, ctx_, host_); }); }
 
 void MarkingArea::RemarkSelected() {
     const int row = CurrentRow();

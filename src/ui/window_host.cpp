@@ -18,7 +18,7 @@ namespace veltora {
 
 namespace {
 
-// "Picture Files (*.JPG;*.BMP)" as a Qt name filter: the patterns blank-separated, each
+// "Picture Files (*.JPG;*.BMP;...)" as a Qt name filter: the patterns blank-separated, each
 // also in lower case, since stored file names are spelled in either.
 QString NameFilter(const std::string& filter) {
     const QString text = ToQString(filter);

@@ -1,6 +1,7 @@
 // The marking loops: a folder (or any list of images) as new entries, and the entries
 // not yet marked normally.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <system_error>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "workflow/marking_commands.h"
 #include "workflow/marking_keys.h"
 #include "workflow/marking_steps.h"
+#include "workflow/page_files.h"
 
 namespace veltora {
 
@@ -51,25 +53,33 @@ void RunMarkingLoop(Workspace& ws, MarkingState& state, const AppContext& ctx, H
     host.Progress(0, 0, SheetCountText(ws.MarkCount(), ctx));
 }
 
-bool HasExtension(const std::filesystem::path& file, std::string_view extension) {
-    return EqualIgnoringCase(file.extension().string(), extension);
+// A batch lists JPG files, then BMP, PNG, TIFF and PDF files.
+constexpr std::size_t kListingGroups = 5;
+int ListingGroup(const std::filesystem::path& file) {
+    static constexpr std::pair<std::string_view, int> kEndings[] = {
+        {".jpg", 0}, {".bmp", 1}, {".png", 2}, {".tif", 3}, {".tiff", 3}, {".pdf", 4}};
+    const std::string ending = file.extension().string();
+    for (const auto& [known, group] : kEndings)
+        if (EqualIgnoringCase(ending, known)) return group;
+    return -1;
 }
 
 }  // namespace
 
 std::vector<std::filesystem::path> ListBatchImages(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> jpegs, bitmaps;
+    std::array<std::vector<std::filesystem::path>, kListingGroups> groups;
     std::error_code error;
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
         std::error_code typeError;
         if (!item.is_regular_file(typeError)) continue;
-        if (HasExtension(item.path(), ".jpg")) jpegs.push_back(item.path());
-        else if (HasExtension(item.path(), ".bmp")) bitmaps.push_back(item.path());
+        if (const int group = ListingGroup(item.path()); group >= 0) groups[static_cast<std::size_t>(group)].push_back(item.path());
     }
-    std::sort(jpegs.begin(), jpegs.end());
-    std::sort(bitmaps.begin(), bitmaps.end());
-    jpegs.insert(jpegs.end(), bitmaps.begin(), bitmaps.end());
-    return jpegs;
+    std::vector<std::filesystem::path> images;
+    for (auto& group : groups) {
+        std::sort(group.begin(), group.end());
+        images.insert(images.end(), group.begin(), group.end());
+    }
+    return images;
 }
 
 BatchOutcome BatchMark(Workspace& ws, MarkingState& state, AppContext& ctx, Host& host) {
@@ -80,10 +90,16 @@ BatchOutcome BatchMark(Workspace& ws, MarkingState& state, AppContext& ctx, Host
 }
 
 BatchOutcome MarkImages(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
-                        const std::vector<std::filesystem::path>& images) {
+                        const std::vector<std::filesystem::path>& given) {
+    const int room = std::max(0, state.SheetCapacity() - ws.MarkCount());
+    state.stopRequested = false;
+    const std::vector<std::filesystem::path> images = ListDocumentPages(given, room, ctx, host, state);
+    // A stop while documents were read lists what was read, unmarked, as a stop in the
+    // loop leaves the rest.
+    const bool stoppedReading = state.stopRequested;
+
     BatchOutcome outcome;
     outcome.listed = static_cast<int>(images.size());
-    const int room = std::max(0, state.SheetCapacity() - ws.MarkCount());
     if (outcome.listed > room) host.ShowMessage(MainText(ctx, kSheetListFullKey));
 
     std::vector<PendingSheet> pending;
@@ -95,7 +111,12 @@ BatchOutcome MarkImages(Workspace& ws, MarkingState& state, const AppContext& ct
     }
     outcome.added = static_cast<int>(pending.size());
 
-    RunMarkingLoop(ws, state, ctx, host, pending, outcome.added, outcome);
+    if (stoppedReading) {
+        outcome.stopped = true;
+        host.Progress(0, 0, SheetCountText(ws.MarkCount(), ctx));
+    } else {
+        RunMarkingLoop(ws, state, ctx, host, pending, outcome.added, outcome);
+    }
     SortAndCheck(ws, ctx);
     host.ShowTip(MainText(ctx, kMarkingDoneKey));
     host.ShowSheetImage(state.sheetImage);

@@ -24,8 +24,9 @@ struct BatchOutcome {
     bool stopped = false;
 };
 
-// The images of a folder a batch marks: its "*.JPG" files, then its "*.BMP" files (letter
-// case ignored), each group by name. Sub-folders are not entered.
+// The images of a folder a batch marks: its "*.JPG" files, then its "*.BMP" files, then its
+// "*.PNG" files and its PDF and TIFF documents ("*.TIF", "*.TIFF", then "*.PDF"), letter
+// case ignored, each group by name. Sub-folders are not entered.
 std::vector<std::filesystem::path> ListBatchImages(const std::filesystem::path& folder);
 
 // "<sheet count text>:<sheetCount>", the resting text of the progress label.
@@ -36,14 +37,17 @@ std::string SheetCountText(int sheetCount, const AppContext& ctx);
 BatchOutcome BatchMark(Workspace& ws, MarkingState& state, AppContext& ctx, Host& host);
 
 // Adds `images` as new entries and marks them in order, as far as the list has room
-// (saying so when it has not). Progress per sheet; a stop request takes effect between
+// (saying so when it has not). A PDF or TIFF document among them is first turned into an
+// image file per page (ListDocumentPages), which the entries then name. Progress per sheet; a stop request takes effect between
 // sheets; an unreadable or unrecognisable image is recorded as not recognisable without
 // a message. Ends by sorting the list by status, checking the examinee numbers and
 // showing the finished tip.
 BatchOutcome MarkImages(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,
                         const std::vector<std::filesystem::path>& images);
 
-// Asks for one image file and marks it (MarkImageFile). False when cancelled or not read.
+// Asks for one image file and marks it (MarkImageFile). A PDF or TIFF document is marked
+// page by page as a batch (MarkImages); a document of one page that is not recognised
+// gets the message an image gets. False when cancelled or nothing was recognised.
 bool MarkFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host);
 
 // Adds `file` as a new entry and marks it; a sheet that cannot be read keeps its entry

@@ -25,8 +25,16 @@ inline constexpr std::string_view kSheetListFullKey = "DATIKASHUBUNENGCHAOGUO100
 // Scanner marking: a page that was not recognised, and no page from the scanner at all.
 inline constexpr std::string_view kCheckSheetOrDeviceKey = "QINGJIANCHADATIKAHUOTUXIANGSHURUSHEBEI";
 inline constexpr std::string_view kImageDeviceNeededKey = "XUYAOTUXIANGSHURUSHEBEI";
+// PDF and TIFF documents, each followed by the documents it concerns: damaged (the pages
+// that could be read are marked), protected by a password, with more pages than the
+// list has room for, and pages that could not be saved in the image folder.
+inline constexpr std::string_view kDocumentDamagedKey = "WENDANGSUNHUAI";
+inline constexpr std::string_view kDocumentPasswordKey = "WENDANGYOUMIMA";
+inline constexpr std::string_view kDocumentPastRoomKey = "WENDANGYESHUCHAOGUOLIEBIAORONGLIANG";
+inline constexpr std::string_view kDocumentPagesNotSavedKey = "WENDANGYEMIANWUFABAOCUN";
 
-// The filter of the open-file dialog of MarkFile.
-inline constexpr std::string_view kImageFileFilter = "Picture Files (*.JPG;*.BMP)";
+// The filter of the open-file dialog of MarkFile: the images, and the documents whose
+// every page is marked.
+inline constexpr std::string_view kImageFileFilter = "Picture Files (*.JPG;*.BMP;*.PNG;*.TIF;*.TIFF;*.PDF)";
 
 }  // namespace veltora

@@ -3,13 +3,19 @@
 #include "workflow/marking_commands.h"
 #include "workflow/marking_keys.h"
 #include "workflow/marking_steps.h"
+#include "workflow/page_files.h"
 
 namespace veltora {
 
 bool MarkFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host) {
     const auto file = host.ChooseFile(MainText(ctx, kOpenImageFileKey), std::string(kImageFileFilter));
     if (!file) return false;
-    return MarkImageFile(ws, state, ctx, host, *file);
+    if (!IsDocumentFile(*file)) return MarkImageFile(ws, state, ctx, host, *file);
+    const BatchOutcome outcome = MarkImages(ws, state, ctx, host, {*file});
+    // A document of one page is one sheet, and says so when it is not recognised.
+    if (outcome.added == 1 && outcome.recognised == 0 && !outcome.stopped)
+        host.ShowMessage(MainText(ctx, kCheckSheetKey));
+    return outcome.recognised > 0;
 }
 
 bool MarkImageFile(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& host,

@@ -35,13 +35,13 @@ protected:
     }
 };
 
-TEST_F(MarkingCommands, BatchListsJpegFilesFirstThenBitmapsAndSkipsOtherFiles) {
+TEST_F(MarkingCommands, BatchListsJpegFilesFirstThenBitmapsThenPngFilesThenDocumentsAndSkipsOtherFiles) {
     for (const char* name : {"b.bmp", "a.BMP", "d.JPG", "c.jpg"}) BlankImage(name);
-    test::WriteBytes(Folder() / "e.png", "x");
+    for (const char* name : {"e.png", "h.pdf", "g.TIFF", "f.tif", "i.txt", "j.jpeg"}) test::WriteBytes(Folder() / name, "x");
     test::WriteBytes(Folder() / "sub.jpg" / "inner.jpg", "x");
     std::vector<std::string> names;
     for (const auto& file : ListBatchImages(Folder())) names.push_back(file.filename().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"c.jpg", "d.JPG", "a.BMP", "b.bmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"c.jpg", "d.JPG", "a.BMP", "b.bmp", "e.png", "f.tif", "g.TIFF", "h.pdf"}));
 }
 
 TEST_F(MarkingCommands, UnreadableAndDamagedImagesAreRecordedAsNotRecognisable) {
