@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CsvCannotBeWritten", {"--paper", kPaper, "--csv", "/proc/sheets.csv", "SHEETS"}, 2,
                 "--csv: cannot write \"/proc/sheets.csv\""},
         Refusal{"CsvIsAFolder", {"--paper", kPaper, "--csv", "/tmp", "SHEETS"}, 2, "--csv: \"/tmp\" is a folder"},
-        Refusal{"FolderWithoutImages", {"--paper", kPaper, "EMPTY"}, 1, "no JPG or BMP image in"},
+        Refusal{"FolderWithoutImages", {"--paper", kPaper, "EMPTY"}, 1, "no JPG, BMP or PNG image and no PDF or TIFF document in"},
         Refusal{"DocxTableFive", {"--paper", kPaper, "--docx", ".:5", "SHEETS"}, 2, "--docx needs the tables"},
         Refusal{"DocxTableLetter", {"--paper", kPaper, "--docx", ".:x", "SHEETS"}, 2, "--docx needs the tables"},
         Refusal{"DocxEmptyTableList", {"--paper", kPaper, "--docx", ".:1,", "SHEETS"}, 2, "--docx needs the tables"},

@@ -93,7 +93,8 @@ std::string LoadRoster(Workspace& ws, const AppContext& ctx, Host& host, const s
     return "";
 }
 
-// The images of every folder (JPG files, then BMP files) and every file, in argument order.
+// The images of every folder (JPG, BMP and PNG files, then TIFF and PDF documents) and
+// every file, in argument order.
 std::vector<fs::path> CollectImages(const std::vector<fs::path>& inputs, std::string& error) {
     std::vector<fs::path> images;
     for (const fs::path& input : inputs) {
@@ -130,7 +131,7 @@ int Run(int argc, char** argv) {
     if (images.empty()) {
         std::string inputs;
         for (const fs::path& input : options->inputs) inputs += " " + input.string();
-        return Fail("no JPG or BMP image in" + inputs);
+        return Fail("no JPG, BMP or PNG image and no PDF or TIFF document in" + inputs);
     }
 
     AppContext ctx(FindProgramFolder(argc, argv));
