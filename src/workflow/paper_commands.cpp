@@ -32,12 +32,14 @@ StoredDocument PaperDocument(Workspace& ws, const AppContext& ctx, FileList& pap
 bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position, std::string* messageKey) {
     if (messageKey) messageKey->clear();
     if (!papers.Select(position)) return false;
+    const std::string& entry = papers.entries[static_cast<std::size_t>(position)];
+    if (position > 0 && !IsPlainFileName(Trimmed(entry))) return false;
+    // The paper now is what its file (or the blank document) holds: nothing to save.
+    ws.paperChanged = false;
     if (position == 0) {
         ws.BlankPaper();
         return true;
     }
-    const std::string& entry = papers.entries[static_cast<std::size_t>(position)];
-    if (!IsPlainFileName(Trimmed(entry))) return false;
     const std::filesystem::path file = PaperFile(ctx, entry);
     const PaperFileRead read = ReadPaper(ws.paper, file);
     ws.paper.paperName = file.string();

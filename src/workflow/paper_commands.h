@@ -22,9 +22,10 @@ inline constexpr std::string_view kPaperCutKey = "SHIJUANTISHUCHAOGUO500";
 
 // Selects entry `position` of the paper list. Entry 0 ("Blank document") leaves the paper
 // without questions; any other entry reads its file (a missing or damaged file reads as
-// empty) and becomes paperName. False when the position names no entry or no plain file
-// name. `messageKey`, when given, receives the message to show: the file was missing,
-// unreadable or no paper file, or it stated more than 500 questions ("" when it read well).
+// empty) and becomes paperName; either way the paper counts as unchanged. False when the
+// position names no entry or no plain file name. `messageKey`, when given, receives the
+// message to show: the file was missing, unreadable or no paper file, or it stated more
+// than 500 questions ("" when it read well).
 bool ChoosePaper(Workspace& ws, const AppContext& ctx, FileList& papers, int position,
                  std::string* messageKey = nullptr);
 

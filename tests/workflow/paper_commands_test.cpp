@@ -61,7 +61,9 @@ TEST_F(PaperCommandsTest, SaveAsAsksBeforeOverwritingAnExistingName) {
 }
 
 TEST_F(PaperCommandsTest, ChoosingBlankDocumentKeepsTheGradeThresholds) {
+    ws.paperChanged = true;
     ASSERT_TRUE(ChoosePaper(ws, ctx, papers, 0));
+    EXPECT_FALSE(ws.paperChanged) << "a paper just chosen has nothing to save";
     EXPECT_EQ(ws.paper.testTotal, 0);
     EXPECT_EQ(ws.paper.gradeA, 88);
     EXPECT_FALSE(ChoosePaper(ws, ctx, papers, 5));
