@@ -47,7 +47,7 @@ PaperArea::PaperArea(PaperFrame& frame, Workspace& ws, FileLists& lists, const A
 }
 
 void PaperArea::Connect() {
-    connect(frame_.Comb试卷, &QComboBox::activated, this, &PaperArea::ChoosePaper);
+    connect(frame_.Comb试卷, &QComboBox::activated, this, &PaperArea::OnPaperChosen);
     connect(frame_.Comb答题卡类型, &QComboBox::activated, this, &PaperArea::ChooseAnswerSheetType);
     connect(frame_.Cmd保存试卷, &QPushButton::clicked, this, [this] { RunFileCommand(&SavePaper); });
     connect(frame_.Cmd试卷另存为, &QPushButton::clicked, this, [this] { RunFileCommand(&SavePaperAs); });
@@ -149,6 +149,16 @@ void PaperArea::ChoosePaper(int position) {
     ShowLists();
     ShowPaper();
     if (!messageKey.empty()) host_.ShowMessage(MainText(ctx_, messageKey));
+}
+
+void PaperArea::OnPaperChosen(int position) {
+    // Choosing a paper reads its file over the one being edited: unsaved edits are offered
+    // for saving first, as on closing the program.
+    if (ws_.paperChanged && host_.AskYesNo(MainText(ctx_, "SHIFOUBAOCUNDAAN"), "")) {
+        const std::string messageKey = SavePaper(ws_, ctx_, lists_.papers, host_);
+        if (!messageKey.empty()) host_.ShowMessage(MainText(ctx_, messageKey));
+    }
+    ChoosePaper(position);
 }
 
 void PaperArea::ChooseAnswerSheetType(int position) {
@@ -474,13 +484,15 @@ bool PaperArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_.Text试卷) {
         if (type == QEvent::KeyPress && OnEditorKeyPressed(static_cast<QKeyEvent*>(event)->key())) return true;
         if (type == QEvent::KeyRelease) OnEditorKeyReleased();
-    } else if (watched == frame_.Grid试卷) {
+    } else if (watched == frame_.Grid试卷 && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         // A selected block goes with Delete also while the grid itself has the keys.
-        const bool deleteKey = type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete;
-        if (deleteKey && SeveralRowsSelected()) {
+        if (key == Qt::Key_Delete && SeveralRowsSelected()) {
             DeleteQuestions();
             return true;
         }
+        // Page keys (and wheel notches, which arrive as page keys) scroll as in the editor.
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return OnEditorKeyPressed(key);
     } else if (watched == frame_.Comb各题评分标准 && type == QEvent::KeyPress) {
         // Arrow keys open the list instead of stepping through the standards, so that
         // reaching standard 8 does not open the parameter window of 5, 6 and 7 on the way.

@@ -28,7 +28,8 @@ public:
 
     // Selects paper `position` of the paper list (-1: the paper already in the tables,
     // handed over by another program) and the template it names, then shows the paper.
-    // A file that was missing, damaged or cut is said.
+    // A file that was missing, damaged or cut is said. (The teacher's choice in the list
+    // first offers to save unsaved edits.)
     void ChoosePaper(int position);
     // The paper list and the template list again (after the lists were filled).
     void ShowLists();
@@ -50,6 +51,7 @@ private:
     ParamForm Form() const;
 
     // File commands
+    void OnPaperChosen(int position);
     void ChooseAnswerSheetType(int position);
     void RunFileCommand(std::string (*command)(Workspace&, const AppContext&, FileList&, Host&));
     void Paste();

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
+#include <deque>
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
@@ -39,6 +41,11 @@ protected:
         window_.ShowArea(WorkArea::Paper);
     }
 
+    // The window has the keys again after a message box closed.
+    void Reactivate() {
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
     PaperFrame& Frame() { return *window_.Frame1; }
     TestPaper& Paper() { return window_.Tables().paper; }
     QTableView* Grid() { return Frame().Grid试卷; }
@@ -305,6 +312,63 @@ TEST_F(PaperAreaWindow, StandardsPerQuestionAreChosenInTheGridWithTheirParameter
     EXPECT_EQ(driver_.Seen().count(QStringLiteral("frm设置评分标准参数")), 2);
 }
 
+TEST_F(PaperAreaWindow, PageKeysOnTheGridScrollByFourRowsAndLeaveTheCurrentQuestion) {
+    ClickCell(1, 0);
+    QScrollBar* bar = Grid()->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), 8);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 4);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0) << "near the top, up goes to the first row";
+    EXPECT_EQ(Grid()->currentIndex().row(), 0);
+}
+
+// Choosing a paper reads its file over the paper on screen: edits not saved are offered
+// for saving first.
+TEST_F(PaperAreaWindow, ChoosingAnotherPaperOffersToSaveTheEditsFirst) {
+    std::deque<bool> answers{false, true};  // No, then Yes
+    QStringList asked;
+    driver_.On(QStringLiteral("QMessageBox"), [&](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        asked << box->text();
+        if (box->button(QMessageBox::Yes) == nullptr) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        box->button(answers.front() ? QMessageBox::Yes : QMessageBox::No)->click();
+        answers.pop_front();
+    });
+    const fs::path file = home_ / "ShiJuan" / test::kSamplePaper;
+    const std::string stored = test::ReadBytes(file);
+    QComboBox* papers = Frame().Comb试卷;
+    const auto chooseAgain = [&] {
+        papers->setFocus();
+        QTest::keyClick(papers, Qt::Key_Up);
+        QTest::keyClick(papers, Qt::Key_Down);
+    };
+
+    ClickCell(1, PaperGridModel::kAnswerColumn);
+    Type(QStringLiteral("e"));
+    chooseAgain();
+    ASSERT_EQ(asked.size(), 1) << "asked on leaving the edited paper only";
+    EXPECT_EQ(test::ReadBytes(file), stored) << "No keeps the file";
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("D")) << "and the edit gives way to the file";
+    EXPECT_FALSE(window_.Tables().paperChanged);
+
+    Reactivate();
+    ClickCell(1, PaperGridModel::kAnswerColumn);
+    Type(QStringLiteral("e"));
+    papers->setFocus();
+    QTest::keyClick(papers, Qt::Key_Up);
+    ASSERT_EQ(asked.size(), 3) << "asked, then told the paper was saved";
+    QTest::keyClick(papers, Qt::Key_Down);
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("E")) << "read back from the saved file";
+    EXPECT_EQ(asked.size(), 3) << "nothing left to save";
+}
+
 TEST_F(PaperAreaWindow, ADamagedPaperFileIsSaidAndTheWindowGoesOn) {
     test::WriteBytes(home_ / "ShiJuan" / "Broken.CHO", std::string("\x89PNG\r\n\x1a\n\0\xff", 10));
     // (The remembered paper is restored by its position, which may now name the new file.)
@@ -330,8 +394,7 @@ TEST_F(PaperAreaWindow, SaveAsRefusesANameLeavingThePaperFolderAndSavesAPlainOne
     saveAs(QStringLiteral("../outside"));
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_FALSE(fs::exists(home_ / "outside.CHO"));
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    Reactivate();
 
     ClickCell(1, PaperGridModel::kAnswerColumn);
     Type(QStringLiteral("ab"));
