@@ -110,8 +110,12 @@ void PaperArea::ShowPaper() {
     ShowDefaultRemark();
 }
 
+LangText PaperArea::Lang() const {
+    return [this](std::string_view section, std::string_view key) { return ctx_.LangText(section, key); };
+}
+
 void PaperArea::FillStandardLists() {
-    const auto lang = [this](std::string_view section, std::string_view key) { return ctx_.LangText(section, key); };
+    const LangText lang = Lang();
     const int standard = ws_.paper.standardScoreForAll;
     FillList(frame_.Comb评分标准, DefaultStandardList(lang), standard - 1);
     FillList(frame_.Comb各题评分标准, QuestionStandardList(lang), -1);
@@ -130,8 +134,7 @@ void PaperArea::ShowCounts() {
 }
 
 void PaperArea::ShowDefaultRemark() {
-    const auto lang = [this](std::string_view section, std::string_view key) { return ctx_.LangText(section, key); };
-    frame_.Label默认评分标准说明->setText(ToQString(QuestionRemark(ws_.paper, 0, lang)));
+    frame_.Label默认评分标准说明->setText(ToQString(QuestionRemark(ws_.paper, 0, Lang())));
 }
 
 // ---- Paper and template lists, file commands -------------------------------------------

@@ -49,6 +49,7 @@ private:
     void ShowDefaultRemark();
     void ShowMessage(std::string_view section, const std::string& key);
     ParamForm Form() const;
+    LangText Lang() const;
 
     // File commands
     void OnPaperChosen(int position);
