@@ -2,7 +2,9 @@
 // A scripted host that also records what the marking commands report while they run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ public:
     int imagesShown = 0;
     bool lastImageEmpty = true;
     std::function<void()> onEvents;     // runs when the command lets events through
+    std::optional<std::filesystem::path> fileToChoose;  // the open-file dialog's answer
+
+    std::optional<std::filesystem::path> ChooseFile(const std::string&, const std::string&) override {
+        return fileToChoose;
+    }
 
     void Progress(int done, int total, const std::string& text) override {
         progress.push_back(std::to_string(done) + "/" + std::to_string(total) + " " + text);

@@ -126,6 +126,25 @@ TEST_F(PageFiles, AStopWhileReadingListsThePagesReadWithoutMarkingThem) {
     EXPECT_EQ(ContinueMarking(ws, state, ctx, host).read, ws.MarkCount());
 }
 
+// A chosen document marks like a batch; one of a single page is one sheet and, when it
+// is not recognised, says so as an image does.
+TEST_F(PageFiles, MarkingOneFileTakesEveryPageOfADocument) {
+    const struct {
+        int pages;
+        std::size_t checkMessages;
+    } cases[] = {{1, 1}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages");
+        ws = Workspace{};
+        host.messages.clear();
+        host.fileToChoose = Tiff("blank" + std::to_string(c.pages) + ".tif", c.pages);
+        EXPECT_FALSE(MarkFile(ws, state, ctx, host));
+        EXPECT_EQ(ws.MarkCount(), c.pages);
+        for (int entry = 1; entry <= ws.MarkCount(); ++entry) EXPECT_EQ(ws.Rec(entry, kRecStatus), Text(kStatusUnreadableKey));
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), Text(kCheckSheetKey)), static_cast<long>(c.checkMessages));
+    }
+}
+
 TEST_F(PageFiles, LongNamesAreCutAtACharacterAndNumberedPagesSortInOrder) {
     std::string chinese;
     for (int i = 0; i < 80; ++i) chinese += "\xE5\x8D\xB7";  // three bytes each
