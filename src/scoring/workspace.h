@@ -7,6 +7,7 @@
 // Limits of the data model are enforced here: sheet- and row-indexed storage grows with
 // use up to its limit, reads beyond the stored rows give empty values, and writes beyond
 // a limit are refused (return false) instead of growing the table.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -144,8 +145,11 @@ public:
         return true;
     }
     // Removes row `at`, shifting the rows below up.
-    void EraseRow(int at) {
-        if (at >= 0 && at < StoredRows()) rows_.erase(rows_.begin() + at);
+    void EraseRow(int at) { EraseRows(at, 1); }
+    // Removes rows at..at+count-1 (those stored), shifting the rows below up.
+    void EraseRows(int at, int count) {
+        if (at < 0 || count <= 0 || at >= StoredRows()) return;
+        rows_.erase(rows_.begin() + at, rows_.begin() + std::min(at + count, StoredRows()));
     }
     void Clear() { rows_.clear(); rows_.shrink_to_fit(); }
 

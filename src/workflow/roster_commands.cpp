@@ -24,16 +24,22 @@ StoredDocument RosterDocument(Workspace& ws, const AppContext& ctx, FileList& ro
 
 bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position, std::string* messageKey) {
     if (messageKey) messageKey->clear();
+    const int previous = rosters.selected;
     if (!rosters.Select(position)) return false;
     if (position == 0) {
         ws.BlankRoster();
         return true;
     }
     const std::string& entry = rosters.entries[static_cast<std::size_t>(position)];
-    if (!IsPlainFileName(Trimmed(entry))) return false;
-    const RosterRead read = ReadRoster(ws, RosterFile(ctx, entry));
+    const RosterRead read = IsPlainFileName(Trimmed(entry)) ? ReadRoster(ws, RosterFile(ctx, entry)) : RosterRead{};
     if (messageKey && read.cut) *messageKey = kRosterCutKey;
-    if (messageKey && read.problem == ProfileFile::Problem::kTooLarge) *messageKey = kRosterTooLargeKey;
+    if (!read) {
+        // The roster shown stays, and so does the entry it came from: saving must not
+        // write it under the name of the file that could not be read.
+        rosters.selected = previous;
+        if (messageKey)
+            *messageKey = read.problem == ProfileFile::Problem::kTooLarge ? kRosterTooLargeKey : kRosterUnreadableKey;
+    }
     return read.read;
 }
 

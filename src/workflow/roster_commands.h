@@ -15,13 +15,14 @@ namespace veltora {
 // Language keys (section "main") of what reading a roster has to tell the user.
 inline constexpr std::string_view kRosterCutKey = "MINGCEBUNENGCHAOGUO10000";
 inline constexpr std::string_view kRosterTooLargeKey = "MINGCEWENJIANTAIDA";
+inline constexpr std::string_view kRosterUnreadableKey = "MINGCEWENJIANWUFADUQU";  // missing or damaged
 
 // Selects entry `position` of the roster list. Entry 0 ("Blank document") empties the
 // roster; any other entry reads its file, which discards the results and every sheet's
-// question scores. False when the position names no entry or the file has vanished or is
-// too large: the roster stays as it was. `messageKey`, when given, receives the key of
-// what the user must hear (the roster was cut at the limit, or its file is too large to
-// read), "" when nothing.
+// question scores. False when the position names no entry or the file has vanished, is
+// too large or cannot be read: the roster and the list's selection stay as they were.
+// `messageKey`, when given, receives the key of what the user must hear (the roster was
+// cut at the limit, or its file could not be read), "" when nothing.
 bool ChooseRoster(Workspace& ws, const AppContext& ctx, FileList& rosters, int position,
                   std::string* messageKey = nullptr);
 

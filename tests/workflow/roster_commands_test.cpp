@@ -67,11 +67,14 @@ TEST_F(RosterCommandsTest, ACutOrTooLargeRosterIsSaid) {
     EXPECT_EQ(ws.rosterCount, kMaxRosterRows) << "the roster stays as it was";
 }
 
-TEST_F(RosterCommandsTest, AVanishedFileKeepsTheRosterShown) {
+TEST_F(RosterCommandsTest, AVanishedFileKeepsTheRosterShownAndItsEntry) {
     ASSERT_TRUE(ChooseRoster(ws, ctx, rosters, 1));
     rosters.entries.push_back("gone.txt");
-    EXPECT_FALSE(ChooseRoster(ws, ctx, rosters, 2));
+    std::string messageKey;
+    EXPECT_FALSE(ChooseRoster(ws, ctx, rosters, 2, &messageKey));
+    EXPECT_EQ(messageKey, kRosterUnreadableKey);
     EXPECT_EQ(ws.rosterCount, 2);
+    EXPECT_EQ(rosters.selected, 1) << "a save must not write this roster under the vanished file's name";
     EXPECT_FALSE(ChooseRoster(ws, ctx, rosters, 7));
 }
 
