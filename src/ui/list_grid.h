@@ -6,7 +6,10 @@
 
 namespace veltora {
 
-// The row selected last is highlighted in its whole width.
+// Rows of a list: a normal one, one that needs attention (a sheet not marked normally, a
+// wrong answer, a number not taken), and the row selected last, in its whole width.
+inline const QColor kNormalRowColour{255, 255, 255};
+inline const QColor kAbnormalRowColour{255, 128, 128};
 inline const QColor kHighlightColour{0, 192, 192};
 
 void SetUpListGrid(QTableView* grid);

@@ -7,7 +7,6 @@
 // last is highlighted in its whole width, and a row the highlight left shows the plain
 // window colour until it is drawn again (redrawn or refilled).
 #include <QAbstractTableModel>
-#include <QColor>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,9 +17,6 @@ namespace veltora {
 
 class AppContext;
 struct Workspace;
-
-inline const QColor kNormalRowColour{255, 255, 255};
-inline const QColor kAbnormalRowColour{255, 128, 128};
 
 class MarkingListModel : public QAbstractTableModel {
     Q_OBJECT
