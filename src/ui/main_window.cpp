@@ -19,6 +19,7 @@
 #include "app/program_folder.h"
 #include "scoring/results.h"
 #include "ui/about_window.h"
+#include "ui/file_list_combo.h"
 #include "ui/grid_setup.h"
 #include "ui/help_window.h"
 #include "ui/main_window_texts.h"
@@ -56,13 +57,6 @@ QMenu* MakeMenu(QMenuBar* bar, const char* name) {
     QMenu* menu = bar->addMenu(QString());
     menu->setObjectName(QString::fromUtf8(name));
     return menu;
-}
-
-void FillCombo(QComboBox* combo, const FileList& list) {
-    const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const std::string& entry : list.entries) combo->addItem(ToQString(entry));
-    combo->setCurrentIndex(list.HasSelection() ? list.selected : -1);
 }
 
 // The grid a wheel turn over `widget` scrolls: the widget itself or the view whose
@@ -118,7 +112,7 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
     paperArea_ = new PaperArea(*Frame1, ws_, lists_, context_, host_);
     markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
-    rosterArea_ = new RosterArea(*Frame2, ws_, context_);
+    rosterArea_ = new RosterArea(*Frame2, ws_, context_, lists_.rosters, host_);
     scoresArea_ = new ScoresArea(*Frame4, ws_, context_);
 
     CreateMenus();
@@ -190,12 +184,11 @@ void MainWindow::Load() {
 void MainWindow::FillLists() {
     lists_ = FillFileLists(context_);
     paperArea_->ShowLists();
-    FillCombo(Frame2->Comb名册, lists_.rosters);
-    FillCombo(Frame4->Cmb选择打开成绩, lists_.scoreSets);
+    rosterArea_->ShowList();
+    ShowFileList(Frame4->Cmb选择打开成绩, lists_.scoreSets);
     if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
-    if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected, true);
+    if (lists_.rosters.HasSelection()) rosterArea_->Choose(lists_.rosters.selected, true);
 
-    connect(Frame2->Comb名册, &QComboBox::activated, this, [this](int position) { ChooseRosterEntry(position, true); });
     connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
         const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
         if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(context_, outcome.messageKey));
@@ -204,13 +197,6 @@ void MainWindow::FillLists() {
 }
 
 void MainWindow::ChoosePaperEntry(int position) { paperArea_->ChoosePaper(position); }
-
-void MainWindow::ChooseRosterEntry(int position, bool tell) {
-    std::string messageKey;
-    ChooseRoster(ws_, context_, lists_.rosters, position, &messageKey);
-    rosterArea_->Show();
-    if (tell && !messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
-}
 
 void MainWindow::ApplyLanguage() {
     LabelMainWindow(*this, context_, ws_.MarkCount());
@@ -239,8 +225,7 @@ void MainWindow::ShowArea(WorkArea area) {
         break;
     case WorkArea::Roster:
         ShowFrame(area);
-        // The chosen roster is read again: unsaved roster edits give way to the file.
-        if (lists_.rosters.HasSelection()) ChooseRosterEntry(lists_.rosters.selected, false);
+        rosterArea_->Open();
         break;
     case WorkArea::Marking:
         if (!MarkingAreaMayOpen()) {

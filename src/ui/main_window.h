@@ -75,8 +75,6 @@ private:
     void CreateMenus();
     void Load();
     void FillLists();
-    // Selects roster `position`; `tell`: a roster that was cut or not read is said.
-    void ChooseRosterEntry(int position, bool tell);
     void ShowFrame(WorkArea area);
     bool MarkingAreaMayOpen();
     void ProcessScores();

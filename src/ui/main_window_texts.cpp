@@ -82,6 +82,7 @@ constexpr std::array kTexts{
     ControlText{"Cmd粘贴名册", M, "CONGEXCELZHANTIE", T, "MINGCEEXCEL"},
     ControlText{"Chk自动添加考号", M, "ZIDONGTIANJIAKAOHAO", T, "MINGCEZIDONG"},
     ControlText{"Grid名册", nullptr, nullptr, T, "MINGCEGRID"},
+    ControlText{"Text名册", nullptr, nullptr, T, "MINGCEGRID"},
     ControlText{"Cmd摄像头阅卷", M, "QIDOGNSHEXIANGTOU", T, "YUEJUANQIDONG"},
     ControlText{"Cmd自动阅卷", M, "QIDONGSAOMIAOYI", T, "YUEJUANTWAIN"},
     ControlText{"Command启动高速扫描仪", G, "QiDongWenJianJiaJianKong", G, "QiDongWenJianJiaJianKongShuoMing"},

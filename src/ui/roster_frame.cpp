@@ -14,6 +14,11 @@ RosterFrame::RosterFrame(QWidget* parent) : QFrame(parent) {
     Cmd删除名册 = MakeChild<QPushButton>(this, QStringLiteral("Cmd删除名册"));
     Grid名册 = MakeChild<QTableView>(this, QStringLiteral("Grid名册"));
     SetUpListGrid(Grid名册);
+    ShowSelectionInHighlight(Grid名册);
+    // A block of examinees is selected for deleting them together.
+    Grid名册->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Text名册 = MakeChild<QLineEdit>(Grid名册->viewport(), QStringLiteral("Text名册"));
+    Text名册->hide();
     Cmd考生上移 = MakeChild<QPushButton>(this, QStringLiteral("Cmd考生上移"));
     Cmd考生下移 = MakeChild<QPushButton>(this, QStringLiteral("Cmd考生下移"));
     Cmd插入考生 = MakeChild<QPushButton>(this, QStringLiteral("Cmd插入考生"));

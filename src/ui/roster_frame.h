@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -19,6 +20,7 @@ public:
     QPushButton* Cmd名册另存为;
     QPushButton* Cmd删除名册;
     QTableView* Grid名册;
+    QLineEdit* Text名册;  // the in-cell editor of the roster grid
     QPushButton* Cmd考生上移;
     QPushButton* Cmd考生下移;
     QPushButton* Cmd插入考生;
