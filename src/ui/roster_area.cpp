@@ -78,9 +78,8 @@ void RosterArea::Choose(int position, bool tell) {
 }
 
 void RosterArea::Open() {
-    HideEditor();
-    Show();
     if (rosters_.HasSelection()) Choose(rosters_.selected, false);
+    else Show();
 }
 
 void RosterArea::RunFileCommand(FileCommand command) {
