@@ -49,7 +49,7 @@ void RosterArea::Connect() {
     on(frame_.Cmd保存名册, [this] { RunFileCommand(&SaveRoster); });
     on(frame_.Cmd名册另存为, [this] { RunFileCommand(&SaveRosterAs); });
     on(frame_.Cmd删除名册, [this] { RunFileCommand(&DeleteRoster); });
-    connect(frame_.Comb名册, &QComboBox::activated, this, [this](int position) { Choose(position, true); });
+    connect(frame_.Comb名册, &QComboBox::activated, this, &RosterArea::OnRosterChosen);
 
     QTableView* grid = frame_.Grid名册;
     // A new current cell takes the highlight; the editor follows only where it is laid.
@@ -75,6 +75,13 @@ void RosterArea::Choose(int position, bool tell) {
     ShowList();
     Show();
     if (tell && !messageKey.empty()) host_.ShowMessage(MainText(ctx_, messageKey));
+}
+
+void RosterArea::OnRosterChosen(int position) {
+    // Choosing a roster reads its file over the one being edited: unsaved edits are offered
+    // for saving first, as on closing the program.
+    if (ws_.rosterChanged && host_.AskYesNo(MainText(ctx_, "SHIFOUBAOCUNMINGCE"), "")) RunFileCommand(&SaveRoster);
+    Choose(position, true);
 }
 
 void RosterArea::Open() {

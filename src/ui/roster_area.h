@@ -42,6 +42,8 @@ protected:
 
 private:
     void Connect();
+    // The teacher chose entry `position` in the drop-down.
+    void OnRosterChosen(int position);
     // Runs a command of the roster file (save, save as, delete) and says its outcome.
     using FileCommand = std::string (*)(Workspace&, const AppContext&, FileList&, Host&);
     void RunFileCommand(FileCommand command);

@@ -314,6 +314,31 @@ TEST_F(RosterAreaWindow, RosterFilesAreSavedUnderNewNamesAndDeleted) {
     EXPECT_EQ(Grid().model()->rowCount(), 0);
 }
 
+TEST_F(RosterAreaWindow, ChoosingAnotherRosterOffersToSaveTheEditsFirst) {
+    test::WriteBytes(home_ / "MingCe" / "Other.txt", RosterFileText({"1"}));
+    OpenWindow();
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save);
+        ChooseEntry("Class.txt");
+        Paste(QStringLiteral("1001\tLi\r\n"));
+        QStringList asked;
+        test::ModalDriver driver;
+        driver.On("QMessageBox", [&](QWidget& box) {
+            auto& message = *qobject_cast<QMessageBox*>(&box);
+            asked << message.text();
+            message.button(message.button(QMessageBox::Yes) ? (save ? QMessageBox::Yes : QMessageBox::No)
+                                                            : QMessageBox::Ok)->click();
+        });
+        ChooseEntry("Other.txt");
+        EXPECT_EQ(asked.value(0), Text("SHIFOUBAOCUNMINGCE"));
+        EXPECT_EQ(Grid().model()->rowCount(), 1) << "the chosen roster is shown";
+        const bool saved = test::ReadBytes(home_ / "MingCe" / "Class.txt").find("1001") != std::string::npos;
+        EXPECT_EQ(saved, save);
+        EXPECT_EQ(Ws().rosterChanged, !save);
+        Ws().rosterChanged = false;
+    }
+}
+
 TEST_F(RosterAreaWindow, ARosterFileThatCannotBeReadKeepsTheRosterShown) {
     test::WriteBytes(home_ / "MingCe" / "Gone.txt", RosterFileText({"1"}));
     test::WriteBytes(home_ / "MingCe" / "Garbage.txt", std::string("\x00\xff\"\x01,\r\n\xfe\x80", 9));
