@@ -25,7 +25,7 @@ constexpr double kLetterShare = 0.55;     // letter height, share of the bubble 
 constexpr double kNumberShare = 0.45;     // question-number height, share of the pitch
 constexpr double kTitleHeight = 4.5;      // mm
 constexpr double kLabelHeight = 2.8;      // mm
-constexpr double kPdfResolution = 1200;   // dots per inch of the PDF's drawing units
+constexpr double kCaptionHeight = 3.5;    // mm
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -162,9 +162,13 @@ void DrawHeading(Canvas& canvas) {
     canvas.Text(QString::fromStdString(design.layout.title), canvas.Point(centreX, 15), kTitleHeight, Qt::black, true);
     canvas.Text(QStringLiteral("Use a soft pencil and fill each chosen bubble completely."), canvas.Point(centreX, 22),
                 kLabelHeight, Qt::black);
+    if (!design.caption.empty())
+        canvas.Text(QString::fromStdString(design.caption), canvas.Point(centreX, 29), kCaptionHeight, Qt::black, true);
 }
 
-void DrawSheet(QPainter& painter, const SheetSpec& design, double dotsPerInch) {
+}  // namespace
+
+void PaintSheet(QPainter& painter, const SheetSpec& design, double dotsPerInch) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     Canvas canvas(painter, design, dotsPerInch);
@@ -178,7 +182,10 @@ void DrawSheet(QPainter& painter, const SheetSpec& design, double dotsPerInch) {
     for (const GridCell& cell : design.marks) marker.Fill(painter, canvas.Centre(cell), bubble, design.fillShare);
 }
 
-}  // namespace
+void SetSheetPage(QPagedPaintDevice& device, const SheetSpec& design) {
+    device.setPageSize(QPageSize(QSizeF(design.layout.paperWidth, design.layout.paperHeight), QPageSize::Millimeter));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
 
 std::optional<SheetSpec> MakeSheetSpec(const AppContext& context, std::string_view name, std::string& error) {
     SheetSpec design;
@@ -282,7 +289,7 @@ QImage RenderSheet(const SheetSpec& design) {
     QImage image(SheetPixelSize(design), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawSheet(painter, design, design.dpi);
+    PaintSheet(painter, design, design.dpi);
     return image;
 }
 
@@ -292,13 +299,12 @@ bool WriteSheetPdf(const SheetSpec& design, const std::filesystem::path& file) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setResolution(static_cast<int>(kPdfResolution));
-        writer.setPageSize(QPageSize(QSizeF(design.layout.paperWidth, design.layout.paperHeight), QPageSize::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(kSheetPdfResolution);
+        SetSheetPage(writer, design);
         writer.setTitle(QString::fromStdString(design.layout.title));
         QPainter painter(&writer);
         if (!painter.isActive()) return false;
-        DrawSheet(painter, design, kPdfResolution);
+        PaintSheet(painter, design, kSheetPdfResolution);
     }
     return WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

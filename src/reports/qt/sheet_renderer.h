@@ -2,6 +2,8 @@
 // Draws an answer sheet from its template and the template's printed geometry: blank for
 // printing, or filled in with pencil-like marks for answers and an examinee number.
 #include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +18,9 @@
 
 namespace veltora {
 
+// Drawing units per inch of the PDF files the sheets are written to.
+inline constexpr int kSheetPdfResolution = 1200;
+
 struct GridCell {
     int column = 0;
     int row = 0;
@@ -29,6 +34,7 @@ struct SheetSpec {
     std::vector<GridCell> marks;  // cells filled in with pencil
     double fillShare = 0.9;       // share of each bubble's area a mark covers
     std::uint32_t seed = 1;       // the same seed draws the same marks
+    std::string caption;          // a line above the frame, such as the pupil's name
 };
 
 // A sheet of template `name`: the template must exist, lie within the data model and carry
@@ -52,6 +58,14 @@ QSize SheetPixelSize(const SheetSpec& design);
 
 // Centre of a cell in image pixels of the rendered (unturned) sheet.
 QPointF CellCentrePixels(const SheetSpec& design, GridCell cell);
+
+// Sets `device` (a PDF writer or a printer) to pages of the sheet's paper, drawn from the
+// paper's edge.
+void SetSheetPage(QPagedPaintDevice& device, const SheetSpec& design);
+
+// Draws the sheet with `painter` at `dotsPerInch` device units per inch, from the paper's
+// top-left corner.
+void PaintSheet(QPainter& painter, const SheetSpec& design, double dotsPerInch);
 
 // The sheet as an RGB image at design.dpi. Needs a QGuiApplication (fonts).
 QImage RenderSheet(const SheetSpec& design);
