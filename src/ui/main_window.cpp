@@ -29,6 +29,7 @@
 #include "ui/paper_area.h"
 #include "ui/paper_frame.h"
 #include "ui/password_window.h"
+#include "ui/print_commands.h"
 #include "ui/qt_text.h"
 #include "ui/roster_area.h"
 #include "ui/roster_frame.h"
@@ -114,6 +115,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
     rosterArea_ = new RosterArea(*Frame2, ws_, context_, lists_.rosters, host_);
     scoresArea_ = new ScoresArea(*Frame4, ws_, context_);
+    print_ = new PrintCommands(*this, context_, ws_, lists_.templates);
+    connect(Frame1->Cmd打印答题卡, &QPushButton::clicked, print_, &PrintCommands::PrintAnswerSheets);
 
     CreateMenus();
     Load();
@@ -135,7 +138,7 @@ void MainWindow::CreateMenus() {
     file->addSeparator();
     connect(MakeMenuItem(file, "Mnu_File_打印答题卡"), &QAction::triggered,
             Frame1->Cmd打印答题卡, &QPushButton::click);
-    MakeMenuItem(file, "Mnu_File_打印机设置");
+    connect(MakeMenuItem(file, "Mnu_File_打印机设置"), &QAction::triggered, print_, &PrintCommands::PrinterSetup);
     file->addSeparator();
     connect(MakeMenuItem(file, "Mnu_File_设置管理员密码"), &QAction::triggered, this, [this] {
         PasswordWindow window(context_, this);

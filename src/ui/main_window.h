@@ -19,6 +19,7 @@ class MarkingArea;
 class MarkingFrame;
 class PaperArea;
 class PaperFrame;
+class PrintCommands;
 class RosterArea;
 class RosterFrame;
 class ScoresArea;
@@ -37,6 +38,7 @@ public:
     MarkingArea& MarkingCommands() { return *markingArea_; }
     PaperArea& PaperEditor() { return *paperArea_; }
     WindowHost& UserHost() { return host_; }
+    PrintCommands& Printing() { return *print_; }
 
     // Title, captions, tool-tips and fonts from the language file (once, at start-up).
     void ApplyLanguage();
@@ -91,6 +93,7 @@ private:
     MarkingArea* markingArea_ = nullptr;
     RosterArea* rosterArea_ = nullptr;
     ScoresArea* scoresArea_ = nullptr;
+    PrintCommands* print_ = nullptr;
     WorkArea currentArea_ = WorkArea::Paper;
     int imageFolderCount_ = 0;  // files in the image folder at load, asked about once
 };
