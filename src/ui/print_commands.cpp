@@ -170,6 +170,7 @@ void PrintCommands::Run(int pages, std::function<bool(const PageProgress&)> job,
     auto* progress = new QProgressDialog(PrintText(context_, "ZHENGZAISHENGCHENG"), PrintText(context_, "QUXIAO"), 0,
                                          pages, &owner_);
     progress->setObjectName(QStringLiteral("PrintProgress"));
+    progress->setWindowTitle(PrintText(context_, "BIAOTI"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -188,6 +189,8 @@ void PrintCommands::Run(int pages, std::function<bool(const PageProgress&)> job,
     });
     worker_->setParent(this);
     connect(worker_, &QThread::finished, this, [this, progress, drawn, finished = std::move(finished)] {
+        // Gone before a message about the run appears (closing would count as a cancel).
+        progress->hide();
         progress->deleteLater();
         worker_->deleteLater();
         worker_.clear();

@@ -36,8 +36,8 @@ PrintSheetsDialog::PrintSheetsDialog(const AppContext& context, const QString& t
     rosterOption_->setEnabled(rosterPupils > 0);
     amountGrid->addWidget(copiesOption_, 0, 0);
     amountGrid->addWidget(copies_, 0, 1);
-    amountGrid->addWidget(rosterOption_, 1, 0, 1, 2);
-    amountGrid->setColumnStretch(0, 1);
+    amountGrid->addWidget(rosterOption_, 1, 0, 1, 3);
+    amountGrid->setColumnStretch(2, 1);
     copiesOption_->setChecked(true);
     connect(copiesOption_, &QRadioButton::toggled, copies_, &QSpinBox::setEnabled);
     layout->addWidget(amount);

@@ -144,7 +144,7 @@ TEST_F(Printing, BlankSheetsOfThePapersTemplateAsPdf) {
             QMetaObject::invokeMethod(&chooser, "accept");
         });
         Print();
-        ASSERT_TRUE(test::WaitUntil([&] { return !desktop_.opened.isEmpty(); }, 60000));
+        ASSERT_TRUE(test::WaitUntil([&] { return !desktop_.opened.isEmpty(); }, 60000)) << driver_.Seen().join(QLatin1Char(' ')).toStdString();
         ASSERT_TRUE(RunEnds());
         EXPECT_EQ(desktop_.opened, QStringList{QString::fromStdString(pdf.string())});
         EXPECT_EQ(PdfPages(test::ReadBytes(pdf)), c.pages);

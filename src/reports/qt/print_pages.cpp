@@ -17,7 +17,9 @@ bool PaintPrintedSheets(QPagedPaintDevice& device, const SheetSpec& blank, const
         if (page > 0 && !device.newPage()) return false;
         SheetSpec sheet = blank;
         sheet.marks.clear();
+        // The name and number in print, so that each pupil finds their own sheet.
         sheet.caption = sheets[page].name;
+        if (!sheets[page].examineeNo.empty()) sheet.caption += "  " + sheets[page].examineeNo;
         // The plan only hands over numbers that fit the sheet, so this cannot fail.
         std::string unused;
         if (!sheets[page].examineeNo.empty()) MarkExamineeNumber(sheet, sheets[page].examineeNo, unused);

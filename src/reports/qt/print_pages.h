@@ -15,9 +15,9 @@ namespace veltora {
 // Told the number of pages drawn so far; returns false to stop drawing.
 using PageProgress = std::function<bool(int pagesDone)>;
 
-// Draws `blank` once per sheet of `sheets`, each with its examinee number filled in and its
-// name above the frame, on `device`, whose pages must already have the sheet's paper size.
-// False when the device cannot be painted on or `progress` stopped the run.
+// Draws `blank` once per sheet of `sheets`, each with its examinee number filled in and the
+// pupil's name and number in print above the frame, on `device`, whose pages must already
+// have the sheet's paper size. False when the device cannot be painted on or `progress` stopped the run.
 bool PaintPrintedSheets(QPagedPaintDevice& device, const SheetSpec& blank, const std::vector<PrintedSheet>& sheets,
                         const PageProgress& progress);
 
