@@ -150,9 +150,25 @@ void RecountBands(Workspace& ws) {
     }
 }
 
+std::filesystem::path ChosenWordReportFile(const std::filesystem::path& chosen, const WordTables& tables,
+                                           int table) {
+    if (std::count(tables.begin(), tables.end(), true) == 1) return chosen;
+    std::filesystem::path file = chosen;
+    file.replace_filename(chosen.stem().string() + "_" + std::to_string(table) + ".docx");
+    return file;
+}
+
 WordReportResult WriteWordReports(const AppContext& ctx, Workspace& ws, std::string_view paperName,
                                   const std::filesystem::path& folder, const WordTables& tables,
                                   std::int16_t bandWidth) {
+    return WriteWordReports(
+        ctx, ws, paperName, [&](int table) { return WordReportFile(folder, paperName, table); }, tables,
+        bandWidth);
+}
+
+WordReportResult WriteWordReports(const AppContext& ctx, Workspace& ws, std::string_view paperName,
+                                  const std::function<std::filesystem::path(int table)>& fileOf,
+                                  const WordTables& tables, std::int16_t bandWidth) {
     WordReportResult result;
     if (std::none_of(tables.begin(), tables.end(), [](bool ticked) { return ticked; })) {
         result.errorKey = std::string(kChooseTableKey);
@@ -170,7 +186,7 @@ WordReportResult WriteWordReports(const AppContext& ctx, Workspace& ws, std::str
         if (!tables[static_cast<std::size_t>(n - 1)]) continue;
         const std::optional<WordPackage> package = MakeReport(ctx, ws, paperName, n);
         if (!package) return fail();
-        const std::filesystem::path file = WordReportFile(folder, paperName, n);
+        const std::filesystem::path file = fileOf(n);
         staged.push_back(std::make_unique<StagedFile>(file));
         if (!StageReport(*staged.back(), [&](const std::filesystem::path& temp) { return package->Save(temp); }))
             return fail();

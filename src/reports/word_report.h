@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ std::filesystem::path WordTemplateFile(const AppContext& ctx, int table);
 // folder / "<paper name>_<n>.docx" ("score_<n>.docx" without a usable paper name).
 std::filesystem::path WordReportFile(const std::filesystem::path& folder, std::string_view paperName,
                                      int table);
+// The file of table n when the user named the documents `chosen`: `chosen` itself when
+// it is the only ticked table, otherwise "<chosen without its ending>_<n>.docx" beside it.
+std::filesystem::path ChosenWordReportFile(const std::filesystem::path& chosen, const WordTables& tables,
+                                           int table);
 
 // Counts the participants' totals into score bands of the paper's band width again:
 // Bands[0..1000] and MaxBand of the statistics. A band above 1000 is counted in the band
@@ -50,5 +55,9 @@ void RecountBands(Workspace& ws);
 WordReportResult WriteWordReports(const AppContext& ctx, Workspace& ws, std::string_view paperName,
                                   const std::filesystem::path& folder, const WordTables& tables,
                                   std::int16_t bandWidth);
+// The same, with table n written to fileOf(n).
+WordReportResult WriteWordReports(const AppContext& ctx, Workspace& ws, std::string_view paperName,
+                                  const std::function<std::filesystem::path(int table)>& fileOf,
+                                  const WordTables& tables, std::int16_t bandWidth);
 
 }  // namespace veltora

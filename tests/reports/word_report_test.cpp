@@ -197,5 +197,12 @@ TEST(WordReportFileTest, NamesFollowThePaper) {
     EXPECT_EQ(WordReportFile("/r", "..", 4), std::filesystem::path("/r/score_4.docx"));
 }
 
+TEST(WordReportFileTest, AChosenFileServesOneTableAsItIsAndSeveralByNumber) {
+    const std::filesystem::path chosen("/r/Week 3.docx");
+    EXPECT_EQ(ChosenWordReportFile(chosen, {false, false, true, false}, 3), chosen);
+    EXPECT_EQ(ChosenWordReportFile(chosen, {true, false, true, false}, 3), std::filesystem::path("/r/Week 3_3.docx"));
+    EXPECT_EQ(ChosenWordReportFile("/r/plain", {true, true, true, true}, 1), std::filesystem::path("/r/plain_1.docx"));
+}
+
 }  // namespace
 }  // namespace veltora::test
