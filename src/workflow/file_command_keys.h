@@ -13,5 +13,7 @@ inline constexpr std::string_view kBlankSetKey = "BUYUNXUSHANCHUKONGDECHENGJIWEN
 // A save or delete that failed is reported instead of passing silently for success.
 inline constexpr std::string_view kSaveFailedKey = "WENJIANBAOCUNSHIBAI";
 inline constexpr std::string_view kDeleteFailedKey = "WENJIANSHANCHUSHIBAI";
+// A score set opened without some of its member files.
+inline constexpr std::string_view kIncompleteSetKey = "CHENGJIWENJIANBUQUAN";
 
 }  // namespace veltora

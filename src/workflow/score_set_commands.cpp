@@ -1,5 +1,7 @@
 #include "workflow/score_set_commands.h"
 
+#include <utility>
+
 #include "files/file_names.h"
 #include "files/record_writer.h"
 #include "files/score_set_file.h"
@@ -27,12 +29,26 @@ std::string WriteAndReport(Workspace& ws, const AppContext& ctx, const std::stri
     return std::string(savedKey);
 }
 
+// " .txt .DAN": the endings of the members that were not read. Answers and points are
+// read only together with the marking records.
+std::string MissingMembers(const ScoreSetRead& read) {
+    std::string missing;
+    const std::pair<bool, const char*> members[] = {{read.results, ".txt"}, {read.paper, ".CHO"},
+                                                    {read.records, ".JAN"}, {read.answers, ".DAN"},
+                                                    {read.points, ".FEN"}};
+    for (const auto& [found, ending] : members)
+        if (!found) missing += std::string(" ") + ending;
+    return missing;
+}
+
 }  // namespace
 
 ScoreSetOutcome OpenScoreSet(Workspace& ws, const AppContext& ctx, FileList& scoreSets, int position) {
     if (!scoreSets.Select(position) || position == 0) return {};
-    ReadScoreSet(ws, ScoreFolder(ctx), SelectedBaseName(scoreSets));
-    return {"", true};
+    ScoreSetOutcome outcome{"", true};
+    outcome.missingMembers = MissingMembers(ReadScoreSet(ws, ScoreFolder(ctx), SelectedBaseName(scoreSets)));
+    if (!outcome.missingMembers.empty()) outcome.messageKey = kIncompleteSetKey;
+    return outcome;
 }
 
 ScoreSetOutcome SaveScoreSet(Workspace& ws, const AppContext& ctx, FileList& scoreSets, Host& host) {

@@ -16,10 +16,14 @@ struct ScoreSetOutcome {
     // A set was opened: the caller opens the score-processing area, which merges, ranks
     // and analyses the sheets again.
     bool opened = false;
+    // The endings of the members that were missing when a set was opened (" .DAN .FEN");
+    // messageKey is then kIncompleteSetKey and the values they hold stayed as they were.
+    std::string missingMembers = {};
 };
 
 // Selects entry `position` of the score-set list and, for any entry but "Blank document",
-// reads that set into the workspace (paper, marked sheets, results).
+// reads that set into the workspace (paper, marked sheets, results). A set with a missing
+// member still opens, and says which members were missing.
 ScoreSetOutcome OpenScoreSet(Workspace& ws, const AppContext& ctx, FileList& scoreSets, int position);
 
 // Writes the set of the selected entry (Save as for "Blank document") and clears the

@@ -60,6 +60,26 @@ TEST_F(ScoreSetCommandsTest, OpeningReadsTheSetBack) {
     EXPECT_EQ(other.QuestionScore(1, 1), 1.5f);
 }
 
+TEST_F(ScoreSetCommandsTest, ASetWithMissingMembersOpensAndSaysWhichWereMissing) {
+    host.texts = {std::string("exam5")};
+    ASSERT_EQ(SaveScoreSetAs(ws, ctx, sets, host).messageKey, kFileSavedKey);
+    EXPECT_EQ(OpenScoreSet(ws, ctx, sets, 1).messageKey, "") << "a whole set opens without a message";
+
+    fs::remove(folder / "exam5.FEN");
+    Workspace other;
+    other.SetQuestionScore(1, 1, 7.0f);
+    ScoreSetOutcome outcome = OpenScoreSet(other, ctx, sets, 1);
+    EXPECT_TRUE(outcome.opened);
+    EXPECT_EQ(outcome.messageKey, kIncompleteSetKey);
+    EXPECT_EQ(outcome.missingMembers, " .FEN");
+    EXPECT_EQ(other.Answer(1, 1), "B") << "the members that are there are read";
+
+    // Without the marking records the answers and points are not attached to any sheet.
+    fs::remove(folder / "exam5.JAN");
+    outcome = OpenScoreSet(other, ctx, sets, 1);
+    EXPECT_EQ(outcome.missingMembers, " .JAN .DAN .FEN");
+}
+
 TEST_F(ScoreSetCommandsTest, DeleteAsksTheFixedQuestionAndRemovesEveryMember) {
     EXPECT_EQ(DeleteScoreSet(ctx, sets, host).messageKey, kBlankSetKey);
     host.texts = {std::string("exam4")};
