@@ -17,7 +17,6 @@
 
 #include "app/app_context.h"
 #include "app/program_folder.h"
-#include "scoring/results.h"
 #include "ui/about_window.h"
 #include "ui/file_list_combo.h"
 #include "ui/grid_setup.h"
@@ -114,7 +113,8 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
     markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);
     rosterArea_ = new RosterArea(*Frame2, ws_, context_, lists_.rosters, host_);
-    scoresArea_ = new ScoresArea(*Frame4, ws_, context_);
+    scoresArea_ = new ScoresArea(*Frame4, ws_, context_, lists_, host_);
+    connect(scoresArea_, &ScoresArea::SetOpened, this, [this] { ShowArea(WorkArea::Scores); });
     print_ = new PrintCommands(*this, context_, ws_, lists_.templates);
     connect(Frame1->Cmd打印答题卡, &QPushButton::clicked, print_, &PrintCommands::PrintAnswerSheets);
 
@@ -191,12 +191,6 @@ void MainWindow::FillLists() {
     ShowFileList(Frame4->Cmb选择打开成绩, lists_.scoreSets);
     if (lists_.papers.HasSelection()) ChoosePaperEntry(lists_.papers.selected);
     if (lists_.rosters.HasSelection()) rosterArea_->Choose(lists_.rosters.selected, true);
-
-    connect(Frame4->Cmb选择打开成绩, &QComboBox::activated, this, [this](int position) {
-        const ScoreSetOutcome outcome = OpenScoreSet(ws_, context_, lists_.scoreSets, position);
-        if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(context_, outcome.messageKey));
-        if (outcome.opened) ShowArea(WorkArea::Scores);
-    });
 }
 
 void MainWindow::ChoosePaperEntry(int position) { paperArea_->ChoosePaper(position); }
@@ -241,7 +235,7 @@ void MainWindow::ShowArea(WorkArea area) {
         break;
     case WorkArea::Scores:
         ShowFrame(area);
-        ProcessScores();
+        scoresArea_->Process();
         break;
     }
     emit AreaShown(area);
@@ -254,17 +248,6 @@ bool MainWindow::MarkingAreaMayOpen() {
         refusal = "QingXianXuanZePingFenBiaoZhun";
     if (refusal) host_.ShowMessage(context_.LangText("BiaoZhunDaAn", refusal));
     return refusal == nullptr;
-}
-
-void MainWindow::ProcessScores() {
-    const std::string messageKey = ScoreProcessing(ws_);
-    scoresArea_->ShowResults();
-    host_.ProcessEvents();
-    scoresArea_->ShowAnalysis();
-    host_.ProcessEvents();
-    scoresArea_->ShowStatistics();
-    if (!messageKey.empty()) host_.ShowMessage(MainText(context_, messageKey));
-    ws_.scoresChanged = true;
 }
 
 void MainWindow::OpenHelp() { ShowHelp(context_, HelpContext(), this); }

@@ -37,6 +37,7 @@ public:
     MarkingState& Marking() { return marking_; }
     MarkingArea& MarkingCommands() { return *markingArea_; }
     PaperArea& PaperEditor() { return *paperArea_; }
+    ScoresArea& ScoresCommands() { return *scoresArea_; }
     WindowHost& UserHost() { return host_; }
     PrintCommands& Printing() { return *print_; }
 
@@ -79,7 +80,6 @@ private:
     void FillLists();
     void ShowFrame(WorkArea area);
     bool MarkingAreaMayOpen();
-    void ProcessScores();
     void AskAboutTemporaryImages();
     bool ConfirmClose();
     void HoldCommands(bool busy);

@@ -4,11 +4,19 @@
 
 #include "app/app_context.h"
 #include "app/number_text.h"
+#include "files/file_lists.h"
+#include "scoring/list_sorts.h"
+#include "scoring/results.h"
 #include "scoring/statistics_view.h"
 #include "scoring/workspace.h"
 #include "ui/column_shares.h"
+#include "ui/file_list_combo.h"
 #include "ui/qt_text.h"
+#include "ui/report_export.h"
 #include "ui/workspace_table_model.h"
+#include "workflow/host.h"
+#include "workflow/marking_steps.h"
+#include "workflow/score_set_commands.h"
 
 namespace veltora {
 
@@ -22,8 +30,9 @@ int Ordered(const std::vector<std::int16_t>& order, int position) {
 
 }  // namespace
 
-ScoresArea::ScoresArea(ScoresFrame& frame, const Workspace& ws, const AppContext& ctx)
-    : QObject(&frame), frame_(frame), ws_(ws), ctx_(ctx) {
+ScoresArea::ScoresArea(ScoresFrame& frame, Workspace& ws, const AppContext& ctx, FileLists& lists, Host& host)
+    : QObject(&frame), frame_(frame), ws_(ws), ctx_(ctx), lists_(lists), host_(host),
+      reports_(new ReportExport(frame, ws, ctx, lists, host)) {
     results_ = new WorkspaceTableModel(
         MainHeadings(ctx, {"KAOHAO", "XINGMING", "ZONGCHENGJI", "MINGCI", "CHENGJI", "FUJIACHENGJI"}),
         [&ws] { return static_cast<int>(ws.resultCount); },
@@ -49,11 +58,63 @@ ScoresArea::ScoresArea(ScoresFrame& frame, const Workspace& ws, const AppContext
     frame.Grid考试成绩->setModel(analysis_);
     new ColumnShares(frame.Grid考生成绩, {12, 15, 15, 8, 10, 16});
     new ColumnShares(frame.Grid考试成绩, {8, 16, 6, 10, 6, 6, 6, 6, 6, 6, 6});
+
+    connect(frame.Grid考生成绩->horizontalHeader(), &QHeaderView::sectionClicked, this, &ScoresArea::SortResults);
+    connect(frame.Grid考试成绩->horizontalHeader(), &QHeaderView::sectionClicked, this, &ScoresArea::SortAnalysis);
+    connect(frame.Cmb选择打开成绩, &QComboBox::activated, this, &ScoresArea::OpenSet);
+    connect(frame.Cmd成绩保存, &QPushButton::clicked, this, &ScoresArea::SaveSet);
+    connect(frame.Cmd成绩另保存为, &QPushButton::clicked, this, &ScoresArea::SaveSetAs);
+    connect(frame.Cmd删除成绩, &QPushButton::clicked, this, &ScoresArea::DeleteSet);
+    connect(frame.Cmd输出到EXCEL文件, &QPushButton::clicked, reports_, &ReportExport::ExportWorkbook);
+    connect(frame.Cmd输出到WORD, &QPushButton::clicked, reports_, &ReportExport::ExportDocuments);
+    // One report at a time; the window stays free meanwhile.
+    connect(reports_, &ReportExport::BusyChanged, this, [&frame](bool busy) {
+        frame.Cmd输出到EXCEL文件->setEnabled(!busy);
+        frame.Cmd输出到WORD->setEnabled(!busy);
+    });
 }
 
-void ScoresArea::ShowResults() { results_->Refill(); }
+void ScoresArea::Process() {
+    Merge(ws_);
+    const std::string refusal = Rank(ws_);
+    results_->Refill();
+    Analyse(ws_);
+    host_.ProcessEvents();
+    analysis_->Refill();
+    host_.ProcessEvents();
+    Statistics(ws_);
+    ShowStatistics();
+    if (!refusal.empty()) host_.ShowMessage(MainText(ctx_, refusal));
+    ws_.scoresChanged = true;
+}
 
-void ScoresArea::ShowAnalysis() { analysis_->Refill(); }
+void ScoresArea::SortResults(int column) {
+    const std::string refusal = SortResultsList(ws_, column);
+    if (!refusal.empty()) {
+        host_.ShowMessage(MainText(ctx_, refusal));
+        return;
+    }
+    results_->Refill();
+}
+
+void ScoresArea::SortAnalysis(int column) {
+    SortAnalysisList(ws_, column);
+    analysis_->Refill();
+}
+
+void ScoresArea::OpenSet(int position) { Conclude(OpenScoreSet(ws_, ctx_, lists_.scoreSets, position)); }
+
+void ScoresArea::SaveSet() { Conclude(SaveScoreSet(ws_, ctx_, lists_.scoreSets, host_)); }
+
+void ScoresArea::SaveSetAs() { Conclude(SaveScoreSetAs(ws_, ctx_, lists_.scoreSets, host_)); }
+
+void ScoresArea::DeleteSet() { Conclude(DeleteScoreSet(ctx_, lists_.scoreSets, host_)); }
+
+void ScoresArea::Conclude(const ScoreSetOutcome& outcome) {
+    ShowFileList(frame_.Cmb选择打开成绩, lists_.scoreSets);
+    if (!outcome.messageKey.empty()) host_.ShowMessage(MainText(ctx_, outcome.messageKey) + outcome.missingMembers);
+    if (outcome.opened) emit SetOpened();
+}
 
 void ScoresArea::ShowStatistics() {
     QTableWidget& grid = *frame_.Grid考试成绩统计;
