@@ -87,6 +87,7 @@ void Recogniser::MeasureCell(int i, int j, int column, int row) {
     const double x2 = crossingX(i - 1, j - 1);
     Point16 centre{Nearest16((x1 + x2) / 2), Nearest16((y1 + y2) / 2)};
     centre = RefineCentre(centre, Nearest16(cellHeight_ / 6));
+    centres_.Set(column, row, centre);
     darkness_.Set(column, row, CellMeanGrey(centre));
 }
 

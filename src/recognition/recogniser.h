@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "recognition/cell_centres.h"
 #include "recognition/darkness_matrix.h"
 #include "recognition/grey_level.h"
 #include "recognition/raster.h"
@@ -89,6 +90,9 @@ public:
     double CellWidth() const { return cellWidth_; }
     double CellHeight() const { return cellHeight_; }
     const DarknessMatrix& Darkness() const { return darkness_; }
+    // Where each cell's darkness was measured (the refined centre; the window reaches a
+    // fifth of CellWidth() around it). Cells outside the template keep older values.
+    const CellCentres& Centres() const { return centres_; }
     const GridLevels& Levels() const { return levels_; }
 
 private:
@@ -136,6 +140,7 @@ private:
     double cellWidth_ = 0;
     double cellHeight_ = 0;
     DarknessMatrix darkness_;
+    CellCentres centres_;
     GridLevels levels_;
 };
 

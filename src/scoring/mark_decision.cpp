@@ -35,8 +35,8 @@ std::string ReturnText(const TemplateModel& templ, int returnSet, int entry) {
 
 }  // namespace
 
-std::string DecideAnswer(const TemplateModel& templ, int question, const DarknessMatrix& m,
-                         const GridLevels& grid) {
+std::vector<bool> FilledOptions(const TemplateModel& templ, int question, const DarknessMatrix& m,
+                                const GridLevels& grid) {
     if (question < 1 || question >= static_cast<int>(templ.questions.size())) return {};
     const ItemLayout& q = templ.questions[static_cast<std::size_t>(question)];
     if (q.fills <= 0 || !AllCellsInside(q)) return {};
@@ -68,12 +68,22 @@ std::string DecideAnswer(const TemplateModel& templ, int question, const Darknes
                           minOpt < gridMin + r * f &&
                           spread > r / 12 &&
                           (maxOpt - minOpt > r / 8 || mean < gridMean - r / 5);
-    std::string answer;
-    if (!answered) return answer;
+    std::vector<bool> filled(static_cast<std::size_t>(q.fills), false);
+    if (!answered) return filled;
     for (int j = 0; j < q.fills; ++j) {
         const double d = darkness(j);
-        if (d < minOpt + spread * 5.5 / 10 || d < gridMin + r / 10)
-            answer += ReturnText(templ, q.returnSet, j + 1);
+        filled[static_cast<std::size_t>(j)] = d < minOpt + spread * 5.5 / 10 || d < gridMin + r / 10;
+    }
+    return filled;
+}
+
+std::string DecideAnswer(const TemplateModel& templ, int question, const DarknessMatrix& m,
+                         const GridLevels& grid) {
+    const std::vector<bool> filled = FilledOptions(templ, question, m, grid);
+    std::string answer;
+    for (std::size_t j = 0; j < filled.size(); ++j) {
+        if (filled[j]) answer += ReturnText(templ, templ.questions[static_cast<std::size_t>(question)].returnSet,
+                                            static_cast<int>(j) + 1);
     }
     return TrimSpaces(answer);
 }

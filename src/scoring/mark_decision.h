@@ -1,6 +1,7 @@
 #pragma once
 // Turning the measured darkness of a recognised sheet into answers and a score.
 #include <string>
+#include <vector>
 
 #include "recognition/darkness_matrix.h"
 #include "scoring/workspace.h"
@@ -14,6 +15,12 @@ namespace veltora {
 // treated as unanswered: its cells are never read.
 std::string DecideAnswer(const TemplateModel& templ, int question, const DarknessMatrix& m,
                          const GridLevels& grid);
+
+// The decision behind DecideAnswer, option by option: one flag per option of the question
+// in bubble order, all false when the question does not count as answered; empty when its
+// cells are never read (see above).
+std::vector<bool> FilledOptions(const TemplateModel& templ, int question, const DarknessMatrix& m,
+                                const GridLevels& grid);
 
 // Stores the answers of questions 1..min(template, paper) on `sheet`, scores the sheet
 // and sets ws.lastScoreText to the padded text form of the total. Questions above that
