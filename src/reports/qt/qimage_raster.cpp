@@ -15,4 +15,16 @@ Raster ToRaster(const QImage& image) {
     return raster;
 }
 
+QImage ToQImage(const Raster& raster) {
+    QImage image(raster.Width(), raster.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < raster.Height(); ++y) {
+        const std::uint32_t* in = raster.Row(y);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < raster.Width(); ++x)
+            line[x] = qRgb(static_cast<int>(in[x] & 0xFFu), static_cast<int>((in[x] >> 8) & 0xFFu),
+                           static_cast<int>((in[x] >> 16) & 0xFFu));
+    }
+    return image;
+}
+
 }  // namespace veltora

@@ -1,5 +1,5 @@
 #pragma once
-// A rendered QImage as the recogniser's raster (0x00BBGGRR pixels).
+// A rendered QImage as the recogniser's raster (0x00BBGGRR pixels), and back.
 #include <QImage>
 
 #include "recognition/raster.h"
@@ -8,5 +8,7 @@ namespace veltora {
 
 // Precondition: the image's sides are at most kMaxImageSide.
 Raster ToRaster(const QImage& image);
+
+QImage ToQImage(const Raster& raster);
 
 }  // namespace veltora
