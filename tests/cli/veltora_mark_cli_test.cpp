@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "cli/tool_run.h"
+#include "recognition/image_file.h"
 #include "reports/ooxml_reader.h"
 #include "reports/workbook_writer.h"
 #include "reports/word_report.h"
@@ -333,6 +334,44 @@ TEST_F(VeltoraMark, RefusesAPaperWhoseTemplateIsMissing) {
     const ToolRun run = RunTool("veltora-mark", Home(), {"--paper", "Stray.CHO", Sheets().string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("names answer-sheet type 9"), std::string::npos) << run.errors;
+}
+
+TEST_F(VeltoraMark, AnnotateWritesOneReadableJpegPerSheetSizedLikeItAndChangesNoResult) {
+    const fs::path plainDump = Home() / "plain.json", annotatedDump = Home() / "annotated.json";
+    const fs::path folder = Home() / "marked-up" / "class";  // made by the tool
+    // sheet1.jpg twice: its second marked-up copy gets a name of its own.
+    const ToolRun plain = RunTool("veltora-mark", Home(), {"--paper", kPaper, "--dump", plainDump.string(),
+                                                           Sheets().string(), (Sheets() / "sheet1.jpg").string()});
+    const ToolRun annotated = RunTool("veltora-mark", Home(),
+                                      {"--paper", kPaper, "--dump", annotatedDump.string(), "--annotate",
+                                       folder.string(), Sheets().string(), (Sheets() / "sheet1.jpg").string()});
+    ASSERT_EQ(annotated.status, 0) << annotated.errors;
+    EXPECT_EQ(annotated.output, plain.output);
+    EXPECT_EQ(test::ReadBytes(annotatedDump), test::ReadBytes(plainDump));
+
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"sheet1-2.jpg", "sheet1.jpg", "sheet2.jpg", "sheet3.jpg", "sheet4.jpg"}))
+        << "the torn file has no image to mark up";
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "sheet" + std::to_string(i) + ".jpg";
+        std::string error;
+        const std::optional<Raster> copy = LoadImageFile(folder / name, &error);
+        const std::optional<Raster> sheet = LoadImageFile(Sheets() / name);
+        ASSERT_TRUE(copy && sheet) << name << ": " << error;
+        EXPECT_EQ(copy->Width(), sheet->Width()) << name;
+        EXPECT_EQ(copy->Height(), sheet->Height()) << name;
+    }
+}
+
+TEST_F(VeltoraMark, RefusesAnAnnotateFolderThatCannotBeMade) {
+    const fs::path blocker = Home() / "not-a-folder";
+    test::WriteBytes(blocker, "x");
+    const ToolRun run = RunTool("veltora-mark", Home(), {"--paper", kPaper, "--annotate", (blocker / "sub").string(),
+                                                         Sheets().string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errors.find("--annotate: the folder"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/atomic_file.h"
 #include "app/program_folder.h"
+#include "cli/mark/annotate_output.h"
 #include "cli/mark/mark_options.h"
 #include "cli/mark/mark_reports.h"
 #include "cli/mark/results_report.h"
@@ -118,7 +120,7 @@ bool Write(const fs::path& file, const std::string& text) {
     return false;
 }
 
-int Run(int argc, char** argv) {
+int Run(int& argc, char** argv) {
     std::string error;
     const auto options = ParseMarkOptions(argc, argv, error);
     if (!options) return Fail(error + "\n" + kMarkUsage, kBadArguments);
@@ -147,6 +149,10 @@ int Run(int argc, char** argv) {
             return Fail(problem);
     }
 
+    std::unique_ptr<AnnotateOutput> annotate;
+    if (options->annotateFolder) annotate = std::make_unique<AnnotateOutput>(*options->annotateFolder, argc, argv);
+    bool written = true;
+
     MarkingState state;
     state.decodeJobs = options->jobs;
     std::string dump;
@@ -160,6 +166,10 @@ int Run(int argc, char** argv) {
             host.ShowMessage(image + ": " + failure);
             failures[sheet.entry] = std::move(failure);
         }
+        if (annotate) {
+            if (const std::string failure = annotate->Write(ws, ctx, state, sheet); !failure.empty())
+                written = Fail(failure) == 0;
+        }
     };
     const BatchOutcome outcome = MarkImages(ws, state, ctx, host, images);
 
@@ -171,7 +181,6 @@ int Run(int argc, char** argv) {
               << StatisticsTable(ws, ctx);
     if (const std::string look = NeedsALook(ws, reasons); !look.empty()) std::cout << "\n" << look;
 
-    bool written = true;
     const bool saved = options->saveName && WriteScoreSet(ws, ctx.Path(kScoreFolder), *options->saveName);
     if (options->saveName && !saved)
         written = Fail("cannot save the score set \"" + *options->saveName + "\" in " + ctx.Path(kScoreFolder).string()) == 0;

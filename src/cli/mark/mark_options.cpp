@@ -45,6 +45,21 @@ std::optional<std::filesystem::path>* OutputFile(MarkOptions& options, std::stri
     return nullptr;
 }
 
+// The files of option `name` go into `folder`, made when it does not exist yet. "" or the
+// reason it cannot be.
+std::string OutputFolderProblem(std::string_view name, const std::string& folder) {
+    std::error_code error;
+    if (folder.empty()) return std::string(name) + " needs a folder";
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        std::error_code notThere;
+        if (!std::filesystem::is_directory(folder, notThere))
+            return std::string(name) + ": the folder \"" + folder + "\" cannot be made" +
+                   (error ? ": " + error.message() : "");
+    }
+    return "";
+}
+
 // "1,3": the tables to tick, each of 1..kWordTables at least once.
 bool ParseTableList(std::string_view list, WordTables& tables) {
     tables = {};
@@ -73,17 +88,8 @@ std::string ParseDocx(const std::string& value, MarkOptions& options) {
         return "--docx needs the tables as numbers from 1 to " + std::to_string(kWordTables) +
                " separated by commas, not \"" + value.substr(colon + 1) + "\"";
     }
-    // The documents go into the folder, made when it does not exist yet.
-    std::error_code error;
-    if (folder.empty()) return "--docx needs a folder";
-    if (!std::filesystem::is_directory(folder, error)) {
-        std::filesystem::create_directories(folder, error);
-        std::error_code notThere;
-        if (!std::filesystem::is_directory(folder, notThere))
-            return "--docx: the folder \"" + folder + "\" cannot be made" + (error ? ": " + error.message() : "");
-    }
     options.docxFolder = folder;
-    return "";
+    return OutputFolderProblem("--docx", folder);
 }
 
 }  // namespace
@@ -132,6 +138,10 @@ std::optional<MarkOptions> ParseMarkOptions(int argc, const char* const* argv, s
         } else if (name == "--docx") {
             error = ParseDocx(value, options);
             if (!error.empty()) return std::nullopt;
+        } else if (name == "--annotate") {
+            error = OutputFolderProblem(name, value);
+            if (!error.empty()) return std::nullopt;
+            options.annotateFolder = value;
         } else {
             error = "unknown option \"" + std::string(name) + "\"";
             return std::nullopt;

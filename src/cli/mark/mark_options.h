@@ -12,7 +12,7 @@ namespace veltora {
 inline constexpr const char* kMarkUsage =
     "usage: veltora-mark [--home DIR] --paper NAME.CHO [--roster NAME.TXT] [--jobs N]\n"
     "                    [--save NAME] [--csv FILE] [--dump FILE] [--xlsx FILE]\n"
-    "                    [--docx DIR[:1,2,3,4]] FOLDER|FILE...\n"
+    "                    [--docx DIR[:1,2,3,4]] [--annotate DIR] FOLDER|FILE...\n"
     "Marks the JPG, then the BMP and PNG files and then the TIFF and PDF documents of each\n"
     "FOLDER (and each FILE given) with the test paper NAME.CHO of the paper folder, merges\n"
     "them with the roster of the roster folder, prints the results and statistics, and\n"
@@ -33,6 +33,11 @@ inline constexpr const char* kMarkUsage =
     "               1 results, 2 wrong answers, 3 score analysis (bands of the paper's\n"
     "               band width), 4 paper analysis; table n goes to DIR/PAPER_n.docx (DIR\n"
     "               is made when missing)\n"
+    "  --annotate DIR\n"
+    "               one JPEG per sheet in DIR (made when missing), named after its image:\n"
+    "               the sheet with the frame and grid found, every bubble's reading,\n"
+    "               wrong answers in red with the key's bubbles dashed, doubtful ones\n"
+    "               in amber, the examinee number read and the score\n"
     "Reports are named after the score set saved with --save, otherwise after the paper;\n"
     "a report that cannot be made is not written at all.\n";
 
@@ -46,6 +51,7 @@ struct MarkOptions {
     std::optional<std::filesystem::path> xlsxFile;
     std::optional<std::filesystem::path> docxFolder;
     WordTables docxTables{};
+    std::optional<std::filesystem::path> annotateFolder;
     std::vector<std::filesystem::path> inputs;
     bool help = false;
 };
