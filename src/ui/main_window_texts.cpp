@@ -41,6 +41,8 @@ constexpr std::array kTexts{
     ControlText{"MNU删除图像", M, "SHANCHUTUXIANG", nullptr, nullptr},
     ControlText{"MNU修改图像", M, "XIUGAITUXIANG", nullptr, nullptr},
     ControlText{"MNU放大缩小", M, "FANGDASUOXIAO", nullptr, nullptr},
+    ControlText{"MNU显示识别结果", M, "XIANSHISHIBIEJIEGUO", T, "XIANSHISHIBIEJIEGUO"},
+    ControlText{"Cmd导出批注答题卡", M, "BIAOZHUDATIKA", T, "BIAOZHUDATIKA"},
     ControlText{"Cmd打印答题卡", M, "DAYINDATIKA", T, "DAYINDATIKA"},
     ControlText{"Cmd选择设备", M, "XUANZETUXIANGSHURUSHEBEI", T, "XUANZETUXIANGSHURUSHEBEI"},
     ControlText{"Cmd1", M, "XUANZESHIJUAN", T, "XUANZESHIJUAN"},

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/app_context.h"
+#include "reports/qt/overlay_painter.h"
 #include "scoring/list_sorts.h"
 #include "scoring/score_sheet.h"
 #include "scoring/workspace.h"
@@ -56,7 +57,7 @@ MarkingArea::MarkingArea(MarkingFrame& frame, Workspace& ws, MarkingState& state
     Connect();
 }
 
-MarkingArea::~MarkingArea() = default;
+MarkingArea::~MarkingArea() { markUpStop_ = true; }
 
 void MarkingArea::Connect() {
     const auto on = [this](auto* sender, auto signal, void (MarkingArea::*command)()) {
@@ -71,18 +72,25 @@ void MarkingArea::Connect() {
     on(frame_.MNU删除图像, &QAction::triggered, &MarkingArea::DeleteSelected);
     on(frame_.Cmd删除全部图像, &QPushButton::clicked, &MarkingArea::ClearAll);
     on(frame_.Cmd修改图像文件, &QPushButton::clicked, &MarkingArea::EditSelectedImage);
+    on(frame_.Cmd导出批注答题卡, &QPushButton::clicked, &MarkingArea::MarkUpList);
     on(frame_.MNU修改图像, &QAction::triggered, &MarkingArea::EditSelectedImage);
     on(frame_.Cmd选择设备, &QPushButton::clicked, &MarkingArea::ChooseDevice);
     on(frame_.Cmd自动阅卷, &QPushButton::clicked, &MarkingArea::AutoMark);
     on(frame_.Command启动高速扫描仪, &QPushButton::clicked, &MarkingArea::OpenScannerMonitor);
     on(frame_.Cmd摄像头阅卷, &QPushButton::clicked, &MarkingArea::OpenCamera);
     on(frame_.MNU放大缩小, &QAction::triggered, &MarkingArea::ToggleSheetViewSize);
+    connect(frame_.MNU显示识别结果, &QAction::toggled, this, [this](bool shown) {
+        // Shown again from the file, since the buffer may hold the sheet marked last.
+        if (shown && CurrentRow() > 0) ShowSelection(CurrentRow());
+        if (!shown) frame_.Picture2->ClearOverlay();
+    });
     on(frame_.Picture2, &SheetView::LeftReleased, &MarkingArea::ToggleSheetViewSize);
     on(frame_.Cmd按考号查找, &QPushButton::clicked, &MarkingArea::FindExaminee);
     on(frame_.Text按考号查找, &QLineEdit::returnPressed, &MarkingArea::FindExaminee);
     connect(frame_.Cmd终止阅卷, &QPushButton::clicked, this, [this] {
         frame_.Cmd终止阅卷->setEnabled(false);
         StopMarking(state_);
+        markUpStop_ = true;
     });
 
     QTableView* grid = frame_.Grid阅卷情况;
@@ -106,10 +114,11 @@ void MarkingArea::SetBusy(bool busy, bool stoppable) {
     for (QWidget* command : std::initializer_list<QWidget*>{
              frame_.Cmd选择设备, frame_.Cmd摄像头阅卷, frame_.Cmd自动阅卷, frame_.Command启动高速扫描仪,
              frame_.Cmd打开答题卡图像文件阅卷, frame_.Cmd打开答题卡文件夹成批阅卷, frame_.Cmd继续阅卷,
-             frame_.Cmd删除全部图像, frame_.Frame对选定图像操作}) {
+             frame_.Cmd删除全部图像, frame_.Cmd导出批注答题卡, frame_.Frame对选定图像操作}) {
         command->setEnabled(!busy);
     }
-    for (QAction* item : {frame_.MNU单张阅卷, frame_.MNU删除图像, frame_.MNU修改图像}) item->setEnabled(!busy);
+    for (QAction* item : {frame_.MNU单张阅卷, frame_.MNU删除图像, frame_.MNU修改图像, frame_.MNU显示识别结果})
+        item->setEnabled(!busy);
     frame_.Cmd终止阅卷->setEnabled(busy && stoppable);
     emit BusyChanged(busy);
 }
@@ -166,6 +175,43 @@ void MarkingArea::EditSelectedImage() {
     // The desktop's image editor opens the file; the teacher marks it again after saving.
     if (std::filesystem::is_regular_file(file, error))
         QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(file)));
+}
+
+void MarkingArea::MarkUpList() {
+    if (busy_ || ws_.MarkCount() == 0) return;
+    const std::filesystem::path first = Trimmed(ws_.Rec(EntryOfRow(ws_, 1), kRecImage));
+    const auto folder = host_.ChooseFolder(MainText(ctx_, "XUANZEBIAOZHUWENJIANJIA"), first.parent_path());
+    if (!folder) return;
+    MarkUpJob job = PlanListMarkUp(ws_, ctx_, state_.recogniser, *folder);
+    const int total = static_cast<int>(job.sheets.size());
+    markUpStop_ = false;
+    SetBusy(true, true);
+    host_.Progress(0, total, "");
+    markUp_ = std::jthread([this, job = std::move(job), folder = *folder, total]() mutable {
+        const auto progress = [this, total](int done) {
+            QMetaObject::invokeMethod(this, [this, done, total] {
+                host_.Progress(done, total, std::to_string(done) + "/" + std::to_string(total));
+            }, Qt::QueuedConnection);
+        };
+        MarkUpOutcome outcome = RunMarkUp(job, WriteAnnotatedSheet, markUpStop_, progress);
+        QMetaObject::invokeMethod(this, [this, outcome = std::move(outcome), folder] { FinishMarkUp(outcome, folder); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void MarkingArea::FinishMarkUp(const MarkUpOutcome& outcome, const std::filesystem::path& folder) {
+    markUp_.join();
+    SetBusy(false, true);
+    host_.Progress(0, 0, SheetCountText(ws_.MarkCount(), ctx_));
+    std::string report = MainText(ctx_, "BIAOZHUDATIKAYIBAOCUN") + ": " + std::to_string(outcome.written) + "\n" +
+                         folder.string();
+    // The first few failures name the trouble; the rest would only lengthen the box.
+    constexpr std::size_t kFailuresShown = 10;
+    if (!outcome.failures.empty()) report += "\n\n" + MainText(ctx_, "BIAOZHUDATIKASHIBAI") + ":";
+    for (std::size_t i = 0; i < std::min(outcome.failures.size(), kFailuresShown); ++i)
+        report += "\n" + outcome.failures[i];
+    if (outcome.failures.size() > kFailuresShown) report += "\n...";
+    host_.ShowMessage(report);
 }
 
 ScannerAccess& MarkingArea::Scanner() {
@@ -265,7 +311,18 @@ void MarkingArea::ShowSelection(int row) {
     if (std::filesystem::is_regular_file(file, error)) decoded = DecodeImageFile(file);
     state_.sheetImage = decoded.image ? std::move(*decoded.image) : Raster{};
     frame_.Picture2->ShowImage(state_.sheetImage);
+    if (frame_.MNU显示识别结果->isChecked()) ShowSheetOverlay(entry);
     list_->Highlight(row);
+}
+
+void MarkingArea::ShowSheetOverlay(int entry) {
+    if (state_.sheetImage.Empty()) return;
+    // A copy of the marking recogniser, so a sheet whose corners tie reads with the
+    // orientation the marking carried over.
+    Recogniser reader = state_.recogniser;
+    SheetOverlay overlay = ReadOverlay(MakeOverlayBasis(ws_), reader, state_.sheetImage);
+    overlay.caption = OverlayCaption(ws_, ctx_, entry);
+    frame_.Picture2->ShowOverlay(std::move(overlay));
 }
 
 void MarkingArea::SortByColumn(int column) {

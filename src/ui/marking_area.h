@@ -5,12 +5,16 @@
 // editor corrects an examinee number or a score.
 #include <QObject>
 #include <QPointer>
+#include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "sources/frame_file.h"
 #include "sources/steadiness_detector.h"
 #include "ui/marking_frame.h"
+#include "workflow/annotate_sheets.h"
 #include "workflow/auto_marking.h"
 
 namespace veltora {
@@ -68,6 +72,10 @@ private:
     void DeleteSelected();
     void ClearAll();
     void EditSelectedImage();
+    // Every listed sheet marked up as a JPEG in a folder the teacher chooses, on a worker
+    // thread with progress; the stop command ends it after the sheet under way.
+    void MarkUpList();
+    void FinishMarkUp(const MarkUpOutcome& outcome, const std::filesystem::path& folder);
     void ChooseDevice();
     void AutoMark();
     void OpenScannerMonitor();
@@ -76,6 +84,9 @@ private:
 
     void OnCurrentRowChanged(int row);
     void ShowSelection(int row);
+    // What the recogniser sees on the image shown for `entry`, read again on a recogniser of
+    // its own so that the marking state stays as it is.
+    void ShowSheetOverlay(int entry);
     void SortByColumn(int column);
     void OnGridClicked(const QModelIndex& index);
     void LayEditorOver(const QModelIndex& index);
@@ -101,6 +112,8 @@ private:
     SteadinessDetector steadiness_;  // the camera's reading cycle carries over between openings
     FrameSaver frameSaver_;          // as does a system encoder that failed once
     QPointer<MonitorWindow> monitor_;  // set while the scanner folder is monitored
+    std::atomic<bool> markUpStop_{false};
+    std::jthread markUp_;  // the list's mark-up while it runs; last, so it ends first
 };
 
 }  // namespace veltora

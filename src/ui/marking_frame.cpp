@@ -42,6 +42,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     Cmd终止阅卷->setEnabled(false);
     Cmd继续阅卷 = MakeChild<QPushButton>(this, QStringLiteral("Cmd继续阅卷"));
     Cmd删除全部图像 = MakeChild<QPushButton>(this, QStringLiteral("Cmd删除全部图像"));
+    Cmd导出批注答题卡 = MakeChild<QPushButton>(this, QStringLiteral("Cmd导出批注答题卡"));
     Frame对选定图像操作 = MakeChild<QGroupBox>(this, QStringLiteral("Frame对选定图像操作"));
     Cmd单张阅卷 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd单张阅卷"));
     Cmd删除图像文件 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd删除图像文件"));
@@ -64,6 +65,8 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
 
     MNU选定图象弹出菜单 = MakeChild<QMenu>(this, QStringLiteral("MNU选定图象弹出菜单"));
     MNU放大缩小 = MakeMenuItem(MNU选定图象弹出菜单, QStringLiteral("MNU放大缩小"));
+    MNU显示识别结果 = MakeMenuItem(MNU选定图象弹出菜单, QStringLiteral("MNU显示识别结果"));
+    MNU显示识别结果->setCheckable(true);
     MNU选定图象弹出菜单->addSeparator();
     MNU单张阅卷 = MakeMenuItem(MNU选定图象弹出菜单, QStringLiteral("MNU单张阅卷"));
     MNU选定图象弹出菜单->addSeparator();
@@ -93,7 +96,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     auto* side = MakeNestedLayout<QVBoxLayout>(layout);
     for (QPushButton* button : {Cmd选择设备, Cmd摄像头阅卷, Cmd自动阅卷, Command启动高速扫描仪,
                                 Cmd打开答题卡图像文件阅卷, Cmd打开答题卡文件夹成批阅卷, Cmd终止阅卷,
-                                Cmd继续阅卷, Cmd删除全部图像}) {
+                                Cmd继续阅卷, Cmd删除全部图像, Cmd导出批注答题卡}) {
         side->addWidget(button);
     }
     side->addWidget(Frame对选定图像操作);

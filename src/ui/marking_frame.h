@@ -34,6 +34,7 @@ public:
     QPushButton* Cmd终止阅卷;
     QPushButton* Cmd继续阅卷;
     QPushButton* Cmd删除全部图像;
+    QPushButton* Cmd导出批注答题卡;  // every listed sheet marked up as a JPEG
     QGroupBox* Frame对选定图像操作;
     QPushButton* Cmd单张阅卷;
     QPushButton* Cmd删除图像文件;
@@ -49,6 +50,7 @@ public:
     // The pop-up menu of the marking list and the displayed image, and its items.
     QMenu* MNU选定图象弹出菜单;
     QAction* MNU放大缩小;
+    QAction* MNU显示识别结果;  // checkable: what the recogniser saw, over the sheet
     QAction* MNU单张阅卷;
     QAction* MNU删除图像;
     QAction* MNU修改图像;

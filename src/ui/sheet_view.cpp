@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "reports/qt/overlay_painter.h"
+
 namespace veltora {
 
 namespace {
@@ -41,6 +43,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
 }
 
 void SheetView::ShowImage(const Raster& image) {
+    overlay_.reset();
     fullWidth_ = image.Width();
     fullHeight_ = image.Height();
     if (image.Empty()) {
@@ -57,6 +60,16 @@ void SheetView::ShowImage(const Raster& image) {
         source_ = Reduced(image, std::max(1, longSide / std::max(screenSide, 800)));
     }
     Fit();
+    update();
+}
+
+void SheetView::ShowOverlay(SheetOverlay overlay) {
+    overlay_ = std::move(overlay);
+    update();
+}
+
+void SheetView::ClearOverlay() {
+    overlay_.reset();
     update();
 }
 
@@ -81,6 +94,13 @@ void SheetView::paintEvent(QPaintEvent*) {
     // The paper's edge, so a white sheet stands out from the white view.
     const QSizeF shown = fitted_.deviceIndependentSize();
     painter.drawRect(QRectF(QPointF(0, 0), shown).adjusted(0, 0, -1, -1));
+    if (overlay_ && displayScale_ > 0) {
+        painter.save();
+        painter.scale(1 / displayScale_, 1 / displayScale_);
+        PaintSheetOverlay(painter, *overlay_);
+        painter.restore();
+        PaintOverlayCaption(painter, *overlay_, QRectF(rect()).adjusted(4, 4, -4, -4), fontMetrics().height());
+    }
 }
 
 void SheetView::resizeEvent(QResizeEvent* event) {

@@ -1,12 +1,15 @@
 #pragma once
 // The sheet view `Picture2`: the sheet image buffer drawn scaled to fit, anchored at the
 // top-left corner with its aspect kept. The image is reduced once when it arrives and the
-// fitted picture is cached, so painting never scales the full image again.
+// fitted picture is cached, so painting never scales the full image again. What the
+// recogniser saw may be drawn over it.
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 #include "recognition/raster.h"
+#include "scoring/overlay_model.h"
 
 namespace veltora {
 
@@ -15,9 +18,13 @@ class SheetView : public QWidget {
 public:
     explicit SheetView(QWidget* parent);
 
-    // Draws `image` (an empty raster clears the view).
+    // Draws `image` (an empty raster clears the view) without an overlay.
     void ShowImage(const Raster& image);
     bool HasImage() const { return !source_.isNull(); }
+    // Draws `overlay` over the image shown, until the next image or ClearOverlay.
+    void ShowOverlay(SheetOverlay overlay);
+    void ClearOverlay();
+    const std::optional<SheetOverlay>& Overlay() const { return overlay_; }
     // Image pixels per view pixel of the last drawing (the larger of the two ratios).
     double DisplayScale() const { return displayScale_; }
 
@@ -37,6 +44,7 @@ private:
     int fullHeight_ = 0;
     double displayScale_ = 0;
     QPixmap fitted_;  // source_ scaled to the view
+    std::optional<SheetOverlay> overlay_;
 };
 
 }  // namespace veltora

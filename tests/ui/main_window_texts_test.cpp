@@ -51,6 +51,8 @@ const Expected kControls[] = {
     {"MNU删除图像", M, "SHANCHUTUXIANG", "", ""},
     {"MNU修改图像", M, "XIUGAITUXIANG", "", ""},
     {"MNU放大缩小", M, "FANGDASUOXIAO", "", ""},
+    {"MNU显示识别结果", M, "XIANSHISHIBIEJIEGUO", T, "XIANSHISHIBIEJIEGUO"},
+    {"Cmd导出批注答题卡", M, "BIAOZHUDATIKA", T, "BIAOZHUDATIKA"},
     {"Cmd打印答题卡", M, "DAYINDATIKA", T, "DAYINDATIKA"},
     {"Cmd选择设备", M, "XUANZETUXIANGSHURUSHEBEI", T, "XUANZETUXIANGSHURUSHEBEI"},
     {"Cmd1", M, "XUANZESHIJUAN", T, "XUANZESHIJUAN"},

@@ -13,6 +13,7 @@
 #include "app/app_context.h"
 #include "files/file_lists.h"
 #include "recognition/image_file.h"
+#include "reports/qt/overlay_painter.h"
 #include "reports/qt/qimage_raster.h"
 #include "reports/qt/sheet_renderer.h"
 #include "support/temp_home.h"
@@ -384,6 +385,86 @@ TEST_F(MarkingAreaWindow, ClosingAsksExactlyTheRightQuestions) {
               (QStringList{exit, ToQString(Text("SHIFOUBAOCUNDAAN")), ToQString(Text("SHIFOUBAOCUNCHENGJI"))}));
     EXPECT_FALSE(window_.isVisible());
     EXPECT_EQ(FillFileLists(context_).papers.SelectedEntry(), test::kSamplePaper) << "the chosen paper is remembered";
+}
+
+// Pixels of the shown sheet view in the colour of `tone`.
+int PixelsOfTone(QWidget& view, CellTone tone) {
+    const QImage shown = view.grab().toImage();
+    const QColor want = ToneColour(tone);
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor seen = shown.pixelColor(x, y);
+            count += std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+                         std::abs(seen.blue() - want.blue()) < 40;
+        }
+    return count;
+}
+
+TEST_F(MarkingAreaWindow, ThePopupShowsWhatTheRecogniserSawWithoutTouchingTheMarking) {
+    MarkFolder();
+    window_.ApplyLanguage();
+    QAction* toggle = Frame().MNU显示识别结果;
+    EXPECT_TRUE(Frame().MNU选定图象弹出菜单->actions().contains(toggle));
+    EXPECT_TRUE(toggle->isEnabled() && toggle->isCheckable() && !toggle->isChecked());
+    EXPECT_EQ(toggle->text(), ToQString(Text("XIANSHISHIBIEJIEGUO")));
+    const int row = RowOfNumber("20250301");  // answers A,B,C,D against the key D,B,C,B
+    window_.MarkingCommands().SelectRow(row);
+    SheetView& view = *Frame().Picture2;
+    EXPECT_EQ(PixelsOfTone(view, CellTone::kWrong), 0);
+    const int entry = Ws().markOrder[static_cast<std::size_t>(row)];
+    const std::string score = Ws().Rec(entry, kRecScore);
+    const Recogniser before = window_.Marking().recogniser;
+
+    toggle->trigger();
+    ASSERT_TRUE(view.Overlay() && view.Overlay()->recognised);
+    const SheetOverlay& overlay = *view.Overlay();
+    ASSERT_EQ(overlay.questions.size(), static_cast<std::size_t>(Ws().paper.testTotal));
+    EXPECT_EQ(overlay.questions[0].options[0].tone, CellTone::kWrong) << "A read, D is the key";
+    EXPECT_EQ(overlay.questions[0].options[3].tone, CellTone::kKey);
+    EXPECT_EQ(overlay.questions[1].options[1].tone, CellTone::kFilled);
+    EXPECT_GT(PixelsOfTone(view, CellTone::kWrong), 0) << "red rings on the picture";
+    EXPECT_EQ(Ws().Rec(entry, kRecScore), score);
+    EXPECT_EQ(window_.Marking().recogniser.Darkness().At(1, 1), before.Darkness().At(1, 1));
+
+    // The next sheet chosen is read again; switched off, the picture is plain.
+    const int other = RowOfNumber("20250302");  // answers B,B,C
+    window_.MarkingCommands().SelectRow(other);
+    ASSERT_TRUE(view.Overlay());
+    EXPECT_EQ(view.Overlay()->questions[3].options[1].tone, CellTone::kKey) << "question 4 left blank, key B";
+    toggle->trigger();
+    EXPECT_FALSE(view.Overlay());
+    EXPECT_EQ(PixelsOfTone(view, CellTone::kWrong), 0);
+}
+
+TEST_F(MarkingAreaWindow, TheListIsMarkedUpIntoAFolderOffTheWindowThread) {
+    MarkFolder();
+    const fs::path out = home_ / "marked-up";
+    fs::create_directories(out);
+    QStringList messages;
+    test::ModalDriver driver;
+    driver.On("ChooseFolder", [&](QWidget& dialog) {
+        auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
+        chooser.setDirectory(PathToQString(out));
+        QMetaObject::invokeMethod(&chooser, "accept");
+    });
+    test::CollectMessages(driver, messages);
+    QPushButton* command = Frame().Cmd导出批注答题卡;
+    EXPECT_TRUE(command->isVisible() && command->isEnabled());
+    command->click();
+    EXPECT_TRUE(Frame().Cmd终止阅卷->isEnabled()) << "the window keeps running and can stop it";
+    EXPECT_FALSE(command->isEnabled());
+    ASSERT_TRUE(test::WaitUntil([&] { return !messages.isEmpty(); }, 120000));
+    EXPECT_TRUE(command->isEnabled());
+    EXPECT_TRUE(messages.front().startsWith(ToQString(Text("BIAOZHUDATIKAYIBAOCUN") + ": 20"))) << messages.front().toStdString();
+    int written = 0;
+    for (const auto& file : fs::directory_iterator(out)) {
+        std::string error;
+        const std::optional<Raster> image = LoadImageFile(file.path(), &error);
+        EXPECT_TRUE(image) << file.path() << ": " << error;
+        written += image ? 1 : 0;
+    }
+    EXPECT_EQ(written, 20);
 }
 
 TEST(MarkingListModel, StaysConsistentAtTenThousandSheets) {
