@@ -98,10 +98,12 @@ void ReportExport::Finish(const std::optional<QString>& failure, const QStringLi
     if (failure) {
         host_.ShowMessage(ToUtf8(*failure));
     } else {
-        for (const QString& file : files) {
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-                host_.ShowMessage(ToUtf8(Text("BAOBIAOWUFADAKAI") + QLatin1Char(' ') + file));
-        }
+        // One message names every file the desktop could not open.
+        QStringList unopened;
+        for (const QString& file : files)
+            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) unopened << file;
+        if (!unopened.isEmpty())
+            host_.ShowMessage(ToUtf8(Text("BAOBIAOWUFADAKAI") + QLatin1Char('\n') + unopened.join(QLatin1Char('\n'))));
     }
     emit Written(files);
 }

@@ -16,8 +16,13 @@ void RunReportWriter(QWidget& owner, const QString& busyText, ReportWriter write
     busy->setWindowTitle(owner.window()->windowTitle());
     busy->setWindowModality(Qt::WindowModal);
     busy->reset();  // shown by the timer below, not by progress
-    QTimer::singleShot(kReportBusyDelayMs, busy, &QWidget::show);
-    QObject::connect(worker, &QThread::finished, busy, [busy, failure, finished = std::move(finished)] {
+    auto* showLater = new QTimer(busy);
+    showLater->setSingleShot(true);
+    QObject::connect(showLater, &QTimer::timeout, busy, &QWidget::show);
+    showLater->start(kReportBusyDelayMs);
+    QObject::connect(worker, &QThread::finished, busy, [busy, showLater, failure, finished = std::move(finished)] {
+        // The notice is gone for good, also while `finished` asks or tells something.
+        showLater->stop();
         busy->close();
         busy->deleteLater();
         finished(*failure);
