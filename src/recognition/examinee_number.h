@@ -20,4 +20,10 @@ std::string ReadExamineeNumber(const DarknessMatrix& darkness, const TemplateMod
 std::optional<std::array<bool, kCellsPerDigit>> MarkedDigitCells(const DarknessMatrix& darkness,
                                                                  const ItemLayout& digit);
 
+// How close the reading of digit d (1-based) came to deciding otherwise, as a share of the
+// grid's range R = max - min: the smallest distance between the digit's contrast and its
+// limit, and, when the digit shows contrast, between each cell and the marked threshold.
+// Infinity for a digit outside the template or the matrix; 0 when R is 0.
+float DigitMargin(const DarknessMatrix& darkness, const TemplateModel& model, int d, const GridLevels& grid);
+
 }  // namespace veltora

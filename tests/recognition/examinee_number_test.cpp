@@ -1,6 +1,7 @@
 // Reading the examinee number from the digit groups.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "recognition/examinee_number.h"
@@ -40,6 +41,26 @@ TEST(ReadExamineeNumber, SecondMarkWithinASixthOfTheRangeSpoilsTheNumber) {
         SetDigit(m, 1, c.cells);
         EXPECT_EQ(ReadExamineeNumber(m, DigitTemplate(1)), c.expected);
     }
+}
+
+TEST(DigitMargin, IsTheCellClosestToTheMarkedThresholdOrTheContrastLimit) {
+    constexpr GridLevels kGrid{200, 240, 60};  // R = 180
+    const struct {
+        std::vector<std::pair<int, int>> cells;
+        double greyLevels;
+    } cases[] = {
+        {{{4, 60}, {7, 89}}, 1},    // threshold 60 + 180 / 6 = 90
+        {{{4, 60}, {7, 91}}, 1},
+        {{{4, 60}}, 150},           // the darkest cell is marked whatever its level
+        {{{4, 235}}, 5},            // contrast 5 is 5 short of the limit
+    };
+    for (const auto& c : cases) {
+        DarknessMatrix m;
+        SetDigit(m, 1, c.cells);
+        EXPECT_NEAR(DigitMargin(m, DigitTemplate(1), 1, kGrid), c.greyLevels / 180, 1e-6);
+    }
+    DarknessMatrix m;
+    EXPECT_EQ(DigitMargin(m, DigitTemplate(1), 2, kGrid), std::numeric_limits<float>::infinity());
 }
 
 TEST(ReadExamineeNumber, TenGreyLevelsAreNoContrast) {
