@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "recognition/darkness_matrix.h"
+#include "recognition/reading_margins.h"
 #include "scoring/workspace.h"
 
 namespace veltora {
@@ -21,6 +22,13 @@ std::string DecideAnswer(const TemplateModel& templ, int question, const Darknes
 // cells are never read (see above).
 std::vector<bool> FilledOptions(const TemplateModel& templ, int question, const DarknessMatrix& m,
                                 const GridLevels& grid);
+
+// How close DecideAnswer came to deciding otherwise, as a share of the grid's range
+// R = max - min: the smallest distance between a deciding grey level and its threshold,
+// over the tests of whether the question counts as answered and, when it does, of whether
+// each option but the darkest counts as filled. kNotMeasured for a question DecideAnswer does not read; 0
+// when R is 0.
+float QuestionMargin(const TemplateModel& templ, int question, const DarknessMatrix& m, const GridLevels& grid);
 
 // Stores the answers of questions 1..min(template, paper) on `sheet`, scores the sheet
 // and sets ws.lastScoreText to the padded text form of the total. Questions above that

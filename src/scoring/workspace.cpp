@@ -160,6 +160,18 @@ bool Workspace::SetQuestionScore(int question, int s, float points) {
     return true;
 }
 
+const ReadingMargins& Workspace::Margins(int s) const {
+    static const ReadingMargins none;
+    const MarkedSheet* sheet = SheetAt(s);
+    return sheet == nullptr ? none : sheet->margins;
+}
+
+bool Workspace::SetMargins(int s, ReadingMargins margins) {
+    if (!ReserveSheet(s)) return false;
+    sheets_[static_cast<std::size_t>(s)].margins = std::move(margins);
+    return true;
+}
+
 void Workspace::ZeroQuestionScores() {
     for (auto& sheet : sheets_) {
         sheet.questionScore.clear();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "recognition/reading_margins.h"
 #include "scoring/sort_index.h"
 #include "template/template_model.h"
 
@@ -45,6 +46,8 @@ inline constexpr int kRecImage = 1;
 inline constexpr int kRecStatus = 2;
 inline constexpr int kRecExamineeNo = 3;
 inline constexpr int kRecScore = 4;
+// A spare field: the answers a teacher confirmed or corrected while reviewing the sheet.
+inline constexpr int kRecCorrections = 5;
 inline constexpr int kRecLastFileField = 19;
 
 // Roster columns.
@@ -238,6 +241,11 @@ struct Workspace {
     bool SetAnswer(int question, int s, std::string text);
     float QuestionScore(int question, int s) const;
     bool SetQuestionScore(int question, int s, float points);
+    // How close the reading of sheet s came to deciding otherwise; empty when the sheet
+    // was not read in this run (not recognised, or read back from a score set). Kept with
+    // the sheet's record, answers and points, never stored in a file.
+    const ReadingMargins& Margins(int s) const;
+    bool SetMargins(int s, ReadingMargins margins);
 
     // -- Create/reset operations --
     // Loading a roster: roster and results emptied, every question score zero,
@@ -264,6 +272,7 @@ private:
         std::array<std::string, kMarkRecFields> rec;
         std::vector<std::string> answers;    // grows to the highest question written
         std::vector<float> questionScore;
+        ReadingMargins margins;
     };
     bool ReserveSheet(int s);
     const MarkedSheet* SheetAt(int s) const;

@@ -61,6 +61,37 @@ INSTANTIATE_TEST_SUITE_P(
         // No spread among the options, but their mean is far below the grid mean.
         DecisionCase{"every option dark", 200, {100, 100, 100, 100}, "ABCD"}));
 
+// The margin is the distance (in grey levels here, R = 160) of the test that came closest to
+// deciding otherwise.
+TEST(QuestionMargin, IsTheClosestDecidingTestAsAShareOfTheRange) {
+    const struct {
+        const char* what;
+        std::int16_t reference;
+        std::vector<std::int16_t> options;
+        double greyLevels;
+    } cases[] = {
+        // Answered by 55 (minOpt 90 under minAll + spread/2 = 145), but the light options
+        // miss the fill threshold 150.5 by 49.5.
+        {"one dark bubble", 200, {200, 200, 90, 200}, 49.5},
+        {"option spread just above R/8", 200, {200, 200, 200, 179}, 1},
+        {"option spread exactly R/8", 200, {200, 200, 200, 180}, 0},
+        {"fill threshold just passed", 180, {140, 161, 180, 180}, 1},
+        // Unanswered: every failing part must turn, so the farthest one counts: the option
+        // spread 0 is 20 short of R/8 and the mean 32 above GridMean - R/5.
+        {"all equally light", 200, {200, 200, 200, 200}, 20},
+    };
+    Workspace ws;
+    test::UseFourOptionTemplate(ws, 1);
+    for (const auto& c : cases) {
+        DarknessMatrix m;
+        SetRow(m, 1, c.reference, c.options);
+        EXPECT_NEAR(QuestionMargin(ws.templ, 1, m, kGrid), c.greyLevels / 160, 1e-6) << c.what;
+    }
+    DarknessMatrix m;
+    EXPECT_EQ(QuestionMargin(ws.templ, 2, m, kGrid), kNotMeasured);  // no such question
+    EXPECT_EQ(QuestionMargin(ws.templ, 1, m, GridLevels{200, 200, 200}), 0.0f);  // no range
+}
+
 TEST(DecideAnswer, CellsOutsideTheMatrixAreNeverRead) {
     Workspace ws;
     test::UseFourOptionTemplate(ws, 3);
