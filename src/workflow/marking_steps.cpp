@@ -15,6 +15,7 @@ void ForgetReading(Workspace& ws, int entry) {
         if (!ws.Answer(q, entry).empty()) ws.SetAnswer(q, entry, "");
         if (ws.QuestionScore(q, entry) != 0.0f) ws.SetQuestionScore(q, entry, 0.0f);
     }
+    ws.SetMargins(entry, {});
 }
 
 }  // namespace
@@ -38,6 +39,8 @@ bool MarkEntry(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& 
         ws.SetRec(entry, kRecExamineeNo, ws.lastExamineeNo);
         ws.SetRec(entry, kRecScore, ws.lastScoreText);
         ws.SetRec(entry, kRecStatus, MainText(ctx, kStatusNormalKey));
+        // A fresh reading replaces whatever the teacher settled on the earlier one.
+        ws.SetRec(entry, kRecCorrections, "");
     } else {
         ws.SetRec(entry, kRecStatus, MainText(ctx, kStatusUnreadableKey));
         ForgetReading(ws, entry);

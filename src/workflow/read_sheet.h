@@ -8,7 +8,8 @@
 namespace veltora {
 
 // Recognises `image` with the workspace's template. On success sets lastExamineeNo,
-// stores the answers and score of ws.currentSheet and sets lastScoreText; true. On
+// stores the answers, score and reading margins of ws.currentSheet and sets
+// lastScoreText; true. On
 // failure nothing of the workspace changes; false. The recogniser keeps its values
 // (orientation included) for the next sheet and for diagnostics.
 bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image);
