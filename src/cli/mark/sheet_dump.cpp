@@ -1,5 +1,6 @@
 #include "cli/mark/sheet_dump.h"
 
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -46,6 +47,27 @@ std::string Answers(const Workspace& ws, int entry) {
     return list + "]";
 }
 
+// Margins with three decimals; an item that was not read is null.
+std::string MarginList(const std::vector<float>& margins) {
+    std::string list = "[";
+    for (const float margin : margins) {
+        if (list.size() > 1) list += ',';
+        if (margin == kNotMeasured) {
+            list += kNull;
+        } else {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.3f", static_cast<double>(margin));
+            list += text;
+        }
+    }
+    return list + "]";
+}
+
+std::string Margins(const Workspace& ws, int entry) {
+    const ReadingMargins& margins = ws.Margins(entry);
+    return "{\"questions\":" + MarginList(margins.questions) + ",\"digits\":" + MarginList(margins.digits) + "}";
+}
+
 }  // namespace
 
 std::string SheetDumpLine(const Workspace& ws, const Recogniser& r, const SheetMarked& sheet) {
@@ -71,6 +93,7 @@ std::string SheetDumpLine(const Workspace& ws, const Recogniser& r, const SheetM
         {"examinee", value(ok, JsonString(r.LastExamineeNo()))},
         {"answers", value(ok, Answers(ws, sheet.entry))},
         {"score", JsonString(ws.Rec(sheet.entry, kRecScore))},
+        {"margins", value(ok, Margins(ws, sheet.entry))},
     };
     std::string line = "{";
     for (const auto& [key, text] : fields) {
