@@ -180,6 +180,15 @@ void PaintSheet(QPainter& painter, const SheetSpec& design, double dotsPerInch) 
     PencilMarker marker(design.seed);
     const QSizeF bubble = canvas.Pitch() * design.layout.bubbleSize;
     for (const GridCell& cell : design.marks) marker.Fill(painter, canvas.Centre(cell), bubble, design.fillShare);
+    for (const Scribble& scribble : design.scribbles) {
+        const QPointF centre = canvas.Centre(scribble.cell);
+        switch (scribble.kind) {
+            case ScribbleKind::kPartial: marker.Fill(painter, centre, bubble, scribble.share); break;
+            case ScribbleKind::kLight: marker.Fill(painter, centre, bubble, 1, PencilMarker::Shade::kLight); break;
+            case ScribbleKind::kErased: marker.Fill(painter, centre, bubble, 1, PencilMarker::Shade::kErased); break;
+            case ScribbleKind::kStray: marker.Stray(painter, centre, bubble); break;
+        }
+    }
 }
 
 void SetSheetPage(QPagedPaintDevice& device, const SheetSpec& design) {

@@ -27,6 +27,20 @@ struct GridCell {
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };
 
+// What a pupil leaves on a bubble besides a clean mark.
+enum class ScribbleKind {
+    kPartial,  // a mark covering only `share` of the bubble
+    kLight,    // a whole mark in light pencil
+    kErased,   // a mark rubbed out, leaving a grey smudge
+    kStray,    // a stray pencil line across the bubble
+};
+
+struct Scribble {
+    GridCell cell;
+    ScribbleKind kind = ScribbleKind::kPartial;
+    double share = 0.5;  // kPartial: share of the bubble covered
+};
+
 struct SheetSpec {
     TemplateModel model;
     PrintLayout layout;
@@ -35,6 +49,7 @@ struct SheetSpec {
     double fillShare = 0.9;       // share of each bubble's area a mark covers
     std::uint32_t seed = 1;       // the same seed draws the same marks
     std::string caption;          // a line above the frame, such as the pupil's name
+    std::vector<Scribble> scribbles;  // drawn after the marks
 };
 
 // A sheet of template `name`: the template must exist, lie within the data model and carry
