@@ -169,7 +169,7 @@ TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
     ASSERT_EQ(lines.size(), 5u);
     const char* keys[] = {"image", "ok", "orientation", "sample_step", "edge_strength", "brightest_grey",
                           "darkest_grey", "corners", "grid_mean", "grid_max", "grid_min", "darkness",
-                          "examinee", "answers", "score"};
+                          "examinee", "answers", "score", "margins"};
     const int orientations[] = {3, 2, 4, 1};
     for (int i = 0; i < 4; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
@@ -189,11 +189,18 @@ TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
         std::size_t count = 0;
         for (std::size_t c = cells.find('['); c != std::string::npos; c = cells.find('[', c + 1)) ++count;
         EXPECT_EQ(count - 1, static_cast<std::size_t>(kQuestions * 5 + kDigits * 10));
+        // One margin per question and per digit, clean marks far from their thresholds.
+        const std::size_t margins = line.find("\"margins\":{\"questions\":[");
+        ASSERT_NE(margins, std::string::npos);
+        const std::string values = line.substr(margins);
+        EXPECT_EQ(std::count(values.begin(), values.end(), ','), kQuestions - 1 + 1 + kDigits - 1) << values;
+        EXPECT_EQ(values.find("0.0"), std::string::npos) << values;
     }
     const std::string& torn = lines[4];
     EXPECT_NE(torn.find("\"ok\":false"), std::string::npos);
     EXPECT_NE(torn.find("\"corners\":null"), std::string::npos);
     EXPECT_NE(torn.find("\"score\":\"\""), std::string::npos);
+    EXPECT_NE(torn.find("\"margins\":null"), std::string::npos);
     EXPECT_NE(torn.find("\"error\":"), std::string::npos);
 }
 
