@@ -93,6 +93,7 @@ constexpr std::array kTexts{
     ControlText{"Cmd终止阅卷", M, "ZHONGZHIYUEJIAN", T, "YUEJUANZHONGZHI"},
     ControlText{"Cmd继续阅卷", M, "JIXUYUEJUAN", T, "YUEJUANJIXU"},
     ControlText{"Cmd删除全部图像", M, "SHANCHUQUANBUTUXIANG", T, "YUEJUANQINGKONG"},
+    ControlText{"Cmd存疑复核", M, "CUNYIFUHE", T, "CUNYIFUHE"},
     ControlText{"Frame对选定图像操作", M, "DUIXUANDINGTUXIANGCAOZUO", nullptr, nullptr},
     ControlText{"Cmd单张阅卷", M, "DANZHANGYUEJUAN", T, "YUEJUANDANZHANG"},
     ControlText{"Cmd删除图像文件", M, "SHANCHUTUXIANG", T, "YUEJUANSHANCHU"},

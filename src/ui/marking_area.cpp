@@ -20,6 +20,7 @@
 #include "ui/marking_list_model.h"
 #include "ui/monitor_window.h"
 #include "ui/qt_text.h"
+#include "ui/review_window.h"
 #include "ui/scanner_access.h"
 #include "ui/scanner_chooser.h"
 #include "ui/sheet_answers_model.h"
@@ -71,6 +72,7 @@ void MarkingArea::Connect() {
     on(frame_.Cmd删除图像文件, &QPushButton::clicked, &MarkingArea::DeleteSelected);
     on(frame_.MNU删除图像, &QAction::triggered, &MarkingArea::DeleteSelected);
     on(frame_.Cmd删除全部图像, &QPushButton::clicked, &MarkingArea::ClearAll);
+    on(frame_.Cmd存疑复核, &QPushButton::clicked, &MarkingArea::OpenReview);
     on(frame_.Cmd修改图像文件, &QPushButton::clicked, &MarkingArea::EditSelectedImage);
     on(frame_.Cmd导出批注答题卡, &QPushButton::clicked, &MarkingArea::MarkUpList);
     on(frame_.MNU修改图像, &QAction::triggered, &MarkingArea::EditSelectedImage);
@@ -114,7 +116,7 @@ void MarkingArea::SetBusy(bool busy, bool stoppable) {
     for (QWidget* command : std::initializer_list<QWidget*>{
              frame_.Cmd选择设备, frame_.Cmd摄像头阅卷, frame_.Cmd自动阅卷, frame_.Command启动高速扫描仪,
              frame_.Cmd打开答题卡图像文件阅卷, frame_.Cmd打开答题卡文件夹成批阅卷, frame_.Cmd继续阅卷,
-             frame_.Cmd删除全部图像, frame_.Cmd导出批注答题卡, frame_.Frame对选定图像操作}) {
+             frame_.Cmd删除全部图像, frame_.Cmd导出批注答题卡, frame_.Cmd存疑复核, frame_.Frame对选定图像操作}) {
         command->setEnabled(!busy);
     }
     for (QAction* item : {frame_.MNU单张阅卷, frame_.MNU删除图像, frame_.MNU修改图像, frame_.MNU显示识别结果})
@@ -158,6 +160,20 @@ void MarkingArea::DeleteSelected() {
     } else {
         SelectRow(std::max(next, 1));
     }
+}
+
+void MarkingArea::OpenReview() {
+    if (busy_) return;
+    HideEditor();
+    // Window-modal: the list cannot change under the review.
+    auto* review = new ReviewWindow(ws_, state_.recogniser, ctx_, frame_.window());
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    connect(review, &ReviewWindow::AnswerSettled, this, [this](int entry) {
+        const int row = list_->RowOfEntry(entry);
+        if (row > 0) list_->RowTextChanged(row);
+        if (row > 0 && row == CurrentRow()) answers_->ShowSheet(entry);
+    });
+    review->open();
 }
 
 void MarkingArea::ClearAll() {

@@ -81,6 +81,7 @@ private:
     void OpenScannerMonitor();
     void OpenCamera();
     void NumberRun();
+    void OpenReview();
 
     void OnCurrentRowChanged(int row);
     void ShowSelection(int row);

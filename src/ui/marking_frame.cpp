@@ -43,6 +43,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     Cmd继续阅卷 = MakeChild<QPushButton>(this, QStringLiteral("Cmd继续阅卷"));
     Cmd删除全部图像 = MakeChild<QPushButton>(this, QStringLiteral("Cmd删除全部图像"));
     Cmd导出批注答题卡 = MakeChild<QPushButton>(this, QStringLiteral("Cmd导出批注答题卡"));
+    Cmd存疑复核 = MakeChild<QPushButton>(this, QStringLiteral("Cmd存疑复核"));
     Frame对选定图像操作 = MakeChild<QGroupBox>(this, QStringLiteral("Frame对选定图像操作"));
     Cmd单张阅卷 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd单张阅卷"));
     Cmd删除图像文件 = MakeChild<QPushButton>(Frame对选定图像操作, QStringLiteral("Cmd删除图像文件"));
@@ -96,7 +97,7 @@ MarkingFrame::MarkingFrame(QWidget* parent) : QFrame(parent) {
     auto* side = MakeNestedLayout<QVBoxLayout>(layout);
     for (QPushButton* button : {Cmd选择设备, Cmd摄像头阅卷, Cmd自动阅卷, Command启动高速扫描仪,
                                 Cmd打开答题卡图像文件阅卷, Cmd打开答题卡文件夹成批阅卷, Cmd终止阅卷,
-                                Cmd继续阅卷, Cmd删除全部图像, Cmd导出批注答题卡}) {
+                                Cmd继续阅卷, Cmd删除全部图像, Cmd导出批注答题卡, Cmd存疑复核}) {
         side->addWidget(button);
     }
     side->addWidget(Frame对选定图像操作);

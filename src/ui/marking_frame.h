@@ -35,6 +35,7 @@ public:
     QPushButton* Cmd继续阅卷;
     QPushButton* Cmd删除全部图像;
     QPushButton* Cmd导出批注答题卡;  // every listed sheet marked up as a JPEG
+    QPushButton* Cmd存疑复核;  // review of doubtful readings
     QGroupBox* Frame对选定图像操作;
     QPushButton* Cmd单张阅卷;
     QPushButton* Cmd删除图像文件;

@@ -107,7 +107,8 @@ std::vector<CellAddress> QuestionCells(const TemplateModel& templ, int question)
     const ItemLayout& item = templ.questions[static_cast<std::size_t>(question)];
     for (int j = -1; j < item.fills; ++j) {
         const CellAddress cell = item.orientation == 1 ? CellAddress{item.x, item.y + j} : CellAddress{item.x + j, item.y};
-        if (DarknessMatrix::Contains(cell.column, cell.row)) cells.push_back(cell);
+        if (!DarknessMatrix::Contains(cell.column, cell.row)) return {};  // a question that is never read
+        cells.push_back(cell);
     }
     return cells;
 }

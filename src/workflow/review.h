@@ -57,7 +57,8 @@ struct LocatedSheet {
 std::optional<LocatedSheet> LocateSheet(const Workspace& ws, const Recogniser& like, int entry);
 
 // The cells of `question` as (column, row): the reference cell before the first option,
-// then the options in order.
+// then the options in order; none when one of them lies outside the darkness matrix (the
+// question is never read).
 struct CellAddress {
     int column = 0;
     int row = 0;

@@ -1,0 +1,82 @@
+#pragma once
+// The review of doubtful readings (`frm存疑复核`): the marked sheets, doubtful ones first;
+// for each doubtful question the crops of its cells where the recogniser measured them,
+// the answer read and the key; the teacher accepts the reading or corrects it, by keys or
+// by clicking the options. Every verdict re-scores the sheet at once (workflow/review).
+//
+// Keys: Enter accepts the answer in the box (the one read, or the one typed or clicked),
+// Page Down goes to the next doubtful item, Page Up back.
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <optional>
+#include <vector>
+
+#include "workflow/review.h"
+
+namespace veltora {
+
+class AppContext;
+class ReviewSheetsModel;
+
+class ReviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `like`: the marking recogniser, whose orientation a sheet with tied corners keeps.
+    ReviewWindow(Workspace& ws, const Recogniser& like, const AppContext& ctx, QWidget* parent);
+
+    QTableView* Grid存疑答题卡;
+    QLabel* Lab存疑题目;
+    QWidget* Frame选项;  // one button per cell crop of the current question
+    QLabel* Lab识别答案;
+    QLabel* Lab标准答案;
+    QLabel* Lab判读余量;
+    QLineEdit* Text更正答案;
+    QPushButton* Cmd上一个;
+    QPushButton* Cmd确认;
+    QPushButton* Cmd下一个;
+    QLabel* Lab按键说明;
+    QLabel* Lab重新阅卷说明;
+
+    // The option buttons of the current question, in option order.
+    const std::vector<QToolButton*>& OptionButtons() const { return options_; }
+    // Index of the current item in the flattened list of doubtful items, -1 when none.
+    int CurrentItem() const { return current_; }
+    int ItemCount() const { return static_cast<int>(items_.size()); }
+
+    void Next();
+    void Back();
+    // Settles the current question with the answer in the box.
+    void Confirm();
+
+signals:
+    // The answers and score of sheet `entry` changed.
+    void AnswerSettled(int entry);
+
+private:
+    struct Item {
+        std::size_t sheet;     // in the model's sheets
+        int question;          // index into the sheet's questions; -1 for the number alone
+    };
+
+    void Rebuild();
+    void ShowItem(int index);
+    void ShowCrops(const ReviewSheet& sheet, int question);
+    void OnOptionToggled();
+    QString Text(std::string_view key) const;
+
+    Workspace& ws_;
+    const Recogniser& like_;
+    const AppContext& ctx_;
+    ReviewSheetsModel* sheets_;
+    std::vector<Item> items_;
+    int current_ = -1;
+    std::vector<QToolButton*> options_;
+    std::optional<LocatedSheet> located_;
+    int locatedEntry_ = 0;
+};
+
+}  // namespace veltora

@@ -1,0 +1,139 @@
+// The review of doubtful readings driven as a teacher drives it: a sheet read with two
+// options where the key has one is listed first, the teacher types the right answer and
+// presses Enter, and the score, the marking list and the saved score set show it.
+#include <QFileDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "files/file_lists.h"
+#include "files/score_set_file.h"
+#include "recognition/image_file.h"
+#include "reports/qt/qimage_raster.h"
+#include "reports/qt/sheet_renderer.h"
+#include "support/temp_home.h"
+#include "ui/main_window.h"
+#include "ui/marking_area.h"
+#include "ui/marking_frame.h"
+#include "ui/marking_list_model.h"
+#include "ui/qt_text.h"
+#include "ui/review_window.h"
+#include "ui_test_support.h"
+#include "workflow/review_corrections.h"
+
+namespace veltora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReviewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window_.ApplyLanguage();
+        ASSERT_NO_FATAL_FAILURE(test::OpenMarkingArea(window_));
+        key_ = Ws().paper.correctAnswer[1];
+        ASSERT_EQ(key_.size(), 1u);
+        wrong_ = key_ == "A" ? "B" : "A";
+        read_ = std::min(key_, wrong_) + std::max(key_, wrong_);  // the options in their order
+        // Sheet 2 holds the key and a second option on question 1: doubtful, and scored 0.
+        const std::pair<const char*, std::string> sheets[] = {{"20250301", key_}, {"20250302", key_ + wrong_}};
+        fs::create_directories(folder_);
+        std::string error;
+        for (const auto& [number, answer] : sheets) {
+            auto design = MakeSheetSpec(context_, "XuanZe60_KaoHao8", error);
+            ASSERT_TRUE(design) << error;
+            design->dpi = 100;
+            ASSERT_TRUE(MarkExamineeNumber(*design, number, error)) << error;
+            ASSERT_TRUE(MarkAnswers(*design, {answer}, error)) << error;
+            ASSERT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), folder_ / (std::string(number) + ".bmp")));
+        }
+        test::ModalDriver driver;
+        driver.On("ChooseFolder", [this](QWidget& dialog) {
+            auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
+            chooser.setDirectory(PathToQString(folder_));
+            QMetaObject::invokeMethod(&chooser, "accept");
+        });
+        window_.Frame3->Cmd打开答题卡文件夹成批阅卷->click();
+        if (auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"))) tip->close();
+        ASSERT_EQ(Ws().MarkCount(), 2);
+    }
+
+    Workspace& Ws() { return window_.Tables(); }
+    int EntryOf(const std::string& number) {
+        for (int e = 1; e <= Ws().MarkCount(); ++e)
+            if (Ws().Rec(e, kRecExamineeNo) == number) return e;
+        return 0;
+    }
+    QString ScoreCell(int entry) {
+        MarkingListModel& list = window_.MarkingCommands().ListModel();
+        return list.index(list.RowOfEntry(entry) - 1, 3).data().toString();
+    }
+
+    test::TempHome home_;
+    fs::path folder_ = home_ / "class";
+    AppContext context_{home_.Path()};
+    MainWindow window_{context_};
+    std::string key_, wrong_, read_;
+};
+
+TEST_F(ReviewWindowTest, CorrectingADoubtfulAnswerRescoresTheSheetAndTravelsWithTheScoreSet) {
+    const int entry = EntryOf("20250302");
+    ASSERT_GT(entry, 0);
+    const QString scoreBefore = ScoreCell(entry);
+
+    QPushButton* open = window_.Frame3->Cmd存疑复核;
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_FALSE(open->text().isEmpty());
+    open->click();
+    auto* review = window_.findChild<ReviewWindow*>(QStringLiteral("frm存疑复核"));
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+
+    // The doubtful sheet comes first, on question 1, with one crop per option.
+    ASSERT_GE(review->ItemCount(), 1);
+    EXPECT_EQ(review->CurrentItem(), 0);
+    EXPECT_EQ(review->Grid存疑答题卡->model()->index(0, 1).data().toString(), QStringLiteral("20250302"));
+    EXPECT_TRUE(review->Lab识别答案->text().contains(ToQString(read_)));
+    ASSERT_EQ(review->OptionButtons().size(), 4u);
+    for (QToolButton* option : review->OptionButtons()) {
+        EXPECT_TRUE(option->isVisible());
+        EXPECT_FALSE(option->icon().isNull()) << "no crop for " << option->text().toStdString();
+    }
+    EXPECT_EQ(review->Text更正答案->text(), ToQString(read_));
+
+    // Clicking the wrong option off leaves the key in the box; Enter settles it.
+    for (QToolButton* option : review->OptionButtons())
+        if (option->text() == ToQString(wrong_)) option->click();
+    EXPECT_EQ(review->Text更正答案->text(), ToQString(key_));
+    QTest::keyClick(review->Text更正答案, Qt::Key_Return);
+
+    EXPECT_EQ(Ws().Answer(1, entry), key_);
+    EXPECT_EQ(Ws().Rec(entry, kRecCorrections), "1:" + read_ + ">" + key_);
+    const double points = Ws().paper.mark[1];
+    EXPECT_EQ(ScoreCell(entry).trimmed().toDouble(), scoreBefore.trimmed().toDouble() + points);
+    EXPECT_TRUE(Ws().scoresChanged);
+    review->close();
+
+    ASSERT_TRUE(WriteScoreSet(Ws(), context_.Path(kScoreFolder), "reviewed"));
+    Workspace reopened;
+    ReadScoreSet(reopened, context_.Path(kScoreFolder), "reviewed");
+    ASSERT_EQ(reopened.MarkCount(), 2);
+    EXPECT_EQ(reopened.Answer(1, entry), key_);
+    EXPECT_EQ(ReadVerdicts(reopened.Rec(entry, kRecCorrections)), (std::vector<AnswerVerdict>{{1, read_, key_}}));
+    EXPECT_EQ(reopened.Rec(entry, kRecScore), Ws().Rec(entry, kRecScore));
+}
+
+TEST_F(ReviewWindowTest, MarkingTheSheetAgainReplacesItsCorrections) {
+    const int entry = EntryOf("20250302");
+    ASSERT_TRUE(SettleAnswer(Ws(), entry, 1, key_));
+    MarkingArea& area = window_.MarkingCommands();
+    area.SelectRow(window_.MarkingCommands().ListModel().RowOfEntry(entry));
+    window_.Frame3->Cmd单张阅卷->click();
+    if (auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"))) tip->close();
+    EXPECT_EQ(Ws().Answer(1, entry), read_);
+    EXPECT_EQ(Ws().Rec(entry, kRecCorrections), "");
+}
+
+}  // namespace
+}  // namespace veltora
