@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://veltora.example")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Named as well as found by shlibdeps: the rescue reading of sheets the frame method cannot
+# read needs OpenCV's image processing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libopencv-core406, libopencv-imgproc406")
 # The interface is Chinese unless the language file is switched.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

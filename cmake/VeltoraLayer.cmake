@@ -5,7 +5,8 @@ function(veltora_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   # A layer's qt/ sub-folder holds its Qt adapters; they go into veltora_qt, not the core.
-  list(FILTER sources EXCLUDE REGEX "/qt/")
+  # Its opencv/ sub-folder is a library of its own, so only what needs OpenCV links it.
+  list(FILTER sources EXCLUDE REGEX "/(qt|opencv)/")
   set(target veltora_${name})
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -10,6 +10,7 @@ qt6-base-dev qt6-multimedia-dev
 libjpeg62-turbo-dev libpng-dev libxlsxwriter-dev libzip-dev libpugixml-dev
 libpoppler-cpp-dev libtiff-dev
 libsane-dev sane-utils libgtest-dev libgmock-dev libbenchmark-dev
+libopencv-imgproc-dev
 desktop-file-utils appstream
 poppler-utils"
 

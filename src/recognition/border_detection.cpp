@@ -117,8 +117,11 @@ bool Recogniser::FineFind(Side side, Point16 from) {
         }
         return samples;
     };
-    std::array<ProbeResult, kFineSamples + 1> run1 = sampleRun(walk.run1X, walk.run1Y);
-    std::array<ProbeResult, kFineSamples + 1> run2 = sampleRun(walk.run2X, walk.run2Y);
+    static_assert(std::tuple_size_v<FineSamples> == kFineSamples + 1);
+    FineSamples& run1 = fineSamples_[static_cast<std::size_t>(walk.firstLine)];
+    FineSamples& run2 = fineSamples_[static_cast<std::size_t>(walk.firstLine + 1)];
+    run1 = sampleRun(walk.run1X, walk.run1Y);
+    run2 = sampleRun(walk.run2X, walk.run2Y);
     if (!RejectOutliers(run1, kFineSamples) || !RejectOutliers(run2, kFineSamples)) return false;
 
     LineRecord& l1 = borderLines_[static_cast<std::size_t>(walk.firstLine)];

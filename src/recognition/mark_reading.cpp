@@ -102,16 +102,18 @@ Point16 Recogniser::RefineCentre(Point16 p, int w) {
     return {Nearest16(p.x - step * sx / contrast), Nearest16(p.y - step * sy / contrast)};
 }
 
-std::int16_t Recogniser::CellMeanGrey(Point16 p) {
-    if (!(cellWidth_ > 0)) return GreyAt(p.x, p.y);  // no window: the centre pixel alone
-    const double step = cellWidth_ / 10;
-    const double limit = cellWidth_ / 5;
+std::int16_t Recogniser::CellMeanGrey(Point16 p) { return CellMeanGreyOver(p, cellWidth_); }
+
+std::int16_t Recogniser::CellMeanGreyOver(Point16 p, double cellWidth) {
+    if (!(cellWidth > 0)) return GreyAt(p.x, p.y);  // no window: the centre pixel alone
+    const double step = cellWidth / 10;
+    const double limit = cellWidth / 5;
     // The offsets accumulate by repeated addition, so rounding may drop the last one. Rows
     // and columns run through the same offsets, so the sample coordinates are rounded once
     // per row and column rather than once per sample. Offsets -2..2 steps: at most five.
     std::array<std::int16_t, 5> xs{}, ys{};
     std::size_t offsets = 0;
-    for (double d = -cellWidth_ / 5; d <= limit && offsets < xs.size(); d += step, ++offsets) {
+    for (double d = -cellWidth / 5; d <= limit && offsets < xs.size(); d += step, ++offsets) {
         xs[offsets] = Nearest16(p.x + d);
         ys[offsets] = Nearest16(p.y + d);
     }

@@ -13,6 +13,7 @@
 #include "recognition/grey_level.h"
 #include "recognition/raster.h"
 #include "recognition/recognition_types.h"
+#include "recognition/rescue_quad.h"
 #include "template/template_model.h"
 
 namespace veltora {
@@ -58,6 +59,13 @@ public:
     std::int16_t CellMeanGrey(Point16 p);
     bool FlattenShading(const TemplateModel& model);
     void GridStatistics(const TemplateModel& model);
+    // ---- The rescue reading of a sheet the method could not read (or read implausibly): the
+    // grid is placed by a perspective map of the frame's inner edge, found another way, and
+    // every cell is measured, flattened and levelled as the method does. Orientation comes
+    // from the method's corner test. True when the sheet could be read; Rescued() then holds.
+    bool ReadPlacedGrid(const Raster& image, const TemplateModel& model, const FrameQuad& innerEdge);
+    bool Rescued() const { return rescued_; }
+
     // True when a value of the current sheet did not fit its 16-bit storage or a division
     // had no defined result; the sheet is then not recognisable.
     bool ValueOutOfRange() const { return valueOutOfRange_; }
@@ -81,6 +89,9 @@ public:
     // Half-lines 1..8: left upper, left lower, right upper, right lower, top left, top
     // right, bottom left, bottom right.
     const LineRecord& BorderLine(int number) const { return borderLines_[static_cast<std::size_t>(number)]; }
+    // The edge samples (entries 1..30, outliers unflagged) the half-line of that number was
+    // fitted to.
+    const FineSamples& FineSamplesOf(int number) const { return fineSamples_[static_cast<std::size_t>(number)]; }
     const Corner& CornerTL() const { return cornerTL_; }
     const Corner& CornerTR() const { return cornerTR_; }
     const Corner& CornerBL() const { return cornerBL_; }
@@ -111,6 +122,7 @@ private:
     ProbeResult Probe(int x, int y, bool found);
     bool RunStages(const TemplateModel& model);
     void MeasureCell(int i, int j, int column, int row);
+    std::int16_t CellMeanGreyOver(Point16 p, double cellWidth);
 
     const Raster* image_ = nullptr;
     bool valueOutOfRange_ = false;
@@ -132,6 +144,7 @@ private:
     double coarseHeight_ = 0;
     std::array<ProbeResult, 4> coarsePoints_{};
     std::array<LineRecord, 9> borderLines_{};  // 1..8
+    std::array<FineSamples, 9> fineSamples_{};  // 1..8
 
     Corner cornerTL_, cornerTR_, cornerBL_, cornerBR_;
     std::int16_t orientation_ = kOrientationUnknown;
@@ -142,6 +155,7 @@ private:
     DarknessMatrix darkness_;
     CellCentres centres_;
     GridLevels levels_;
+    bool rescued_ = false;
 };
 
 }  // namespace veltora

@@ -39,6 +39,9 @@ struct SidePoint {
     bool set = false;
 };
 
+// The edge samples of one fine run: index 0 the run's starting point, 1..30 the samples.
+using FineSamples = std::array<ProbeResult, 31>;
+
 enum class Side { kLeft = 0, kRight = 1, kTop = 2, kBottom = 3 };
 inline constexpr std::array<Side, 4> kAllSides{Side::kLeft, Side::kRight, Side::kTop, Side::kBottom};
 

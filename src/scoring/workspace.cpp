@@ -172,6 +172,17 @@ bool Workspace::SetMargins(int s, ReadingMargins margins) {
     return true;
 }
 
+bool Workspace::Rescued(int s) const {
+    const MarkedSheet* sheet = SheetAt(s);
+    return sheet != nullptr && sheet->rescued;
+}
+
+bool Workspace::SetRescued(int s, bool rescued) {
+    if (!ReserveSheet(s)) return false;
+    sheets_[static_cast<std::size_t>(s)].rescued = rescued;
+    return true;
+}
+
 void Workspace::ZeroQuestionScores() {
     for (auto& sheet : sheets_) {
         sheet.questionScore.clear();

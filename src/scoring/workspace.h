@@ -247,6 +247,11 @@ struct Workspace {
     const ReadingMargins& Margins(int s) const;
     bool SetMargins(int s, ReadingMargins margins);
 
+    // Whether sheet s was read by the rescue reading, which the marking list shows so that a
+    // teacher can look at it. Not saved with the score set.
+    bool Rescued(int s) const;
+    bool SetRescued(int s, bool rescued);
+
     // -- Create/reset operations --
     // Loading a roster: roster and results emptied, every question score zero,
     // rosterCount = resultCount = 0 (the loader then fills rows and sets the counts).
@@ -273,6 +278,8 @@ private:
         std::vector<std::string> answers;    // grows to the highest question written
         std::vector<float> questionScore;
         ReadingMargins margins;
+
+        bool rescued = false;
     };
     bool ReserveSheet(int s);
     const MarkedSheet* SheetAt(int s) const;

@@ -49,7 +49,7 @@ AutoMarkOutcome AutoMark(Workspace& ws, MarkingState& state, const AppContext& c
 
         const int entry = ws.MarkCount() + 1;
         ws.currentSheet = static_cast<std::int16_t>(entry);
-        const bool recognised = ReadSheet(ws, state.recogniser, state.sheetImage);
+        const bool recognised = ReadSheet(ws, state.recogniser, state.sheetImage, state.rescue);
         if (state.afterSheet) state.afterSheet({entry, true, "", recognised});
         if (!recognised) {
             AbandonPage(ws, host, MainText(ctx, kCheckSheetOrDeviceKey));

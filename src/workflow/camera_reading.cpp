@@ -25,7 +25,7 @@ CameraRead ReadCameraFrame(Workspace& ws, MarkingState& state, const AppContext&
     }
     const int entry = ws.MarkCount() + 1;
     ws.currentSheet = static_cast<std::int16_t>(entry);
-    const bool recognised = ReadSheet(ws, state.recogniser, frame);
+    const bool recognised = ReadSheet(ws, state.recogniser, frame, state.rescue);
     if (state.afterSheet) state.afterSheet({entry, true, "", recognised});
     std::optional<std::filesystem::path> file;
     if (recognised) {

@@ -8,6 +8,7 @@
 #include "recognition/raster.h"
 #include "recognition/recogniser.h"
 #include "scoring/workspace.h"
+#include "workflow/read_sheet.h"
 
 namespace veltora {
 
@@ -23,6 +24,8 @@ struct MarkingState {
     // Persists between sheets: a sheet whose corners tie keeps the orientation of the one
     // before it.
     Recogniser recogniser;
+    // The rescue reading of sheets the method cannot read: on unless switched off.
+    RescuePass rescue;
     // The image loaded last; the sheet view draws it. Empty when none or unreadable.
     Raster sheetImage;
     // Set by StopMarking while a loop runs (from the host's event processing); the loop

@@ -34,7 +34,7 @@ bool MarkEntry(Workspace& ws, MarkingState& state, const AppContext& ctx, Host& 
     host.ShowSheetImage(state.sheetImage);
 
     ws.currentSheet = static_cast<std::int16_t>(entry);
-    const bool recognised = loaded && ReadSheet(ws, state.recogniser, state.sheetImage);
+    const bool recognised = loaded && ReadSheet(ws, state.recogniser, state.sheetImage, state.rescue);
     if (recognised) {
         ws.SetRec(entry, kRecExamineeNo, ws.lastExamineeNo);
         ws.SetRec(entry, kRecScore, ws.lastScoreText);

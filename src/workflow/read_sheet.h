@@ -7,11 +7,21 @@
 
 namespace veltora {
 
+// Whether the rescue reading may run, and what it has done so far. The rescue runs only on
+// a sheet the method cannot read or whose reading fails the self-check.
+struct RescuePass {
+    bool enabled = true;
+    int runs = 0;     // sheets it was tried on
+    int rescued = 0;  // sheets it read
+};
+
 // Recognises `image` with the workspace's template. On success sets lastExamineeNo,
-// stores the answers, score and reading margins of ws.currentSheet and sets
-// lastScoreText; true. On
-// failure nothing of the workspace changes; false. The recogniser keeps its values
-// (orientation included) for the next sheet and for diagnostics.
+// stores the answers, score, reading margins and rescued flag of ws.currentSheet and sets
+// lastScoreText; true. On failure nothing of the workspace changes; false. The recogniser keeps its values
+// (orientation included) for the next sheet and for diagnostics; Rescued() tells whether
+// the rescue reading read the sheet.
+bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image, RescuePass& rescue);
+// With the rescue enabled.
 bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image);
 
 }  // namespace veltora

@@ -167,7 +167,7 @@ TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
     ASSERT_EQ(RunTool("veltora-mark", Home(), {"--paper", kPaper, "--dump", dump.string(), Sheets().string()}).status, 0);
     const std::vector<std::string> lines = Lines(test::ReadBytes(dump));
     ASSERT_EQ(lines.size(), 5u);
-    const char* keys[] = {"image", "ok", "orientation", "sample_step", "edge_strength", "brightest_grey",
+    const char* keys[] = {"image", "ok", "rescued", "orientation", "sample_step", "edge_strength", "brightest_grey",
                           "darkest_grey", "corners", "grid_mean", "grid_max", "grid_min", "darkness",
                           "examinee", "answers", "score", "margins"};
     const int orientations[] = {3, 2, 4, 1};
@@ -179,6 +179,7 @@ TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
             ASSERT_NE(at, std::string::npos) << key << " in " << line.substr(0, 200);
         }
         EXPECT_NE(line.find("\"ok\":true"), std::string::npos);
+        EXPECT_NE(line.find("\"rescued\":false"), std::string::npos);
         EXPECT_NE(line.find("\"orientation\":" + std::to_string(orientations[i])), std::string::npos);
         EXPECT_NE(line.find("\"corners\":{\"tl\":["), std::string::npos);
         EXPECT_NE(line.find("\"examinee\":\"2025030" + std::to_string(i + 1) + "\""), std::string::npos);
@@ -202,6 +203,40 @@ TEST_F(VeltoraMark, DumpHasOneObjectPerSheetWithTheRecognitionValues) {
     EXPECT_NE(torn.find("\"score\":\"\""), std::string::npos);
     EXPECT_NE(torn.find("\"margins\":null"), std::string::npos);
     EXPECT_NE(torn.find("\"error\":"), std::string::npos);
+}
+
+// A sheet photographed at a steep slant: the frame method cannot read it, the rescue
+// reading can, and --no-rescue leaves it unread.
+TEST_F(VeltoraMark, TheRescueReadsASteeplySlantedSheetUnlessSwitchedOff) {
+    const fs::path folder = Home() / "slanted";
+    fs::create_directories(folder);
+    const ToolRun drawn = RunTool("veltora-sheet", Home(),
+                                  {"--template", "XuanZe60_KaoHao8", "--answers", "A,B,,CD,D", "--examinee", "20250309",
+                                   "--rotate", "15", "--keystone", "0.7", "--out", (folder / "slanted.jpg").string()});
+    ASSERT_EQ(drawn.status, 0) << drawn.errors;
+    struct Mode {
+        std::vector<std::string> extra;
+        const char* rescued;
+        const char* summary;
+    };
+    const Mode modes[] = {
+        {{}, "\"ok\":true,\"rescued\":true", "Rescue reading: tried on 1 sheet(s), read 1"},
+        {{"--no-rescue"}, "\"ok\":false,\"rescued\":false", "1 not recognised"},
+    };
+    for (const Mode& mode : modes) {
+        const fs::path dump = Home() / "slanted.json";
+        std::vector<std::string> arguments{"--paper", kPaper, "--dump", dump.string()};
+        arguments.insert(arguments.end(), mode.extra.begin(), mode.extra.end());
+        arguments.push_back(folder.string());
+        const ToolRun run = RunTool("veltora-mark", Home(), arguments);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_NE(run.output.find(mode.summary), std::string::npos) << run.output;
+        const std::string line = test::ReadBytes(dump);
+        EXPECT_NE(line.find(mode.rescued), std::string::npos) << line.substr(0, 200);
+        if (mode.extra.empty()) {
+            EXPECT_NE(line.find("\"answers\":[\"A\",\"B\",\"\",\"CD\",\"D\","), std::string::npos);
+        }
+    }
 }
 
 TEST_F(VeltoraMark, SavesTheScoreSetWhenAsked) {

@@ -155,6 +155,7 @@ int Run(int& argc, char** argv) {
 
     MarkingState state;
     state.decodeJobs = options->jobs;
+    state.rescue.enabled = options->rescue;
     std::string dump;
     std::map<int, std::string> failures;  // by entry: why the sheet was not recognised
     int decoded = 0;
@@ -180,6 +181,9 @@ int Run(int& argc, char** argv) {
               << ResultsTable(ws, ctx) << "\n"
               << StatisticsTable(ws, ctx);
     if (const std::string look = NeedsALook(ws, reasons); !look.empty()) std::cout << "\n" << look;
+    if (state.rescue.runs > 0)
+        std::cout << "\nRescue reading: tried on " << state.rescue.runs << " sheet(s), read " << state.rescue.rescued
+                  << "\n";
 
     const bool saved = options->saveName && WriteScoreSet(ws, ctx.Path(kScoreFolder), *options->saveName);
     if (options->saveName && !saved)

@@ -107,6 +107,10 @@ std::optional<MarkOptions> ParseMarkOptions(int argc, const char* const* argv, s
             options.inputs.emplace_back(argv[i]);
             continue;
         }
+        if (name == "--no-rescue") {
+            options.rescue = false;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = std::string(name) + " needs a value";
             return std::nullopt;

@@ -12,7 +12,7 @@ namespace veltora {
 inline constexpr const char* kMarkUsage =
     "usage: veltora-mark [--home DIR] --paper NAME.CHO [--roster NAME.TXT] [--jobs N]\n"
     "                    [--save NAME] [--csv FILE] [--dump FILE] [--xlsx FILE]\n"
-    "                    [--docx DIR[:1,2,3,4]] [--annotate DIR] FOLDER|FILE...\n"
+    "                    [--docx DIR[:1,2,3,4]] [--annotate DIR] [--no-rescue] FOLDER|FILE...\n"
     "Marks the JPG, then the BMP and PNG files and then the TIFF and PDF documents of each\n"
     "FOLDER (and each FILE given) with the test paper NAME.CHO of the paper folder, merges\n"
     "them with the roster of the roster folder, prints the results and statistics, and\n"
@@ -27,6 +27,9 @@ inline constexpr const char* kMarkUsage =
     "               the reason the sheet needs a look\n"
     "  --dump FILE  one JSON object per sheet with the recognition values and the\n"
     "               margin (share of the grid's range) of every question and digit\n"
+    "  --no-rescue  read sheets by the frame method alone: no second reading of a sheet the\n"
+    "               method cannot read or reads implausibly (turned far, photographed at a\n"
+    "               slant, noisy)\n"
     "  --xlsx FILE  the report workbook: results, statistics, paper analysis, answers and\n"
     "               points per question, wrong answers per examinee and per question\n"
     "  --docx DIR[:LIST]\n"
@@ -54,6 +57,7 @@ struct MarkOptions {
     WordTables docxTables{};
     std::optional<std::filesystem::path> annotateFolder;
     std::vector<std::filesystem::path> inputs;
+    bool rescue = true;
     bool help = false;
 };
 

@@ -80,6 +80,7 @@ std::string SheetDumpLine(const Workspace& ws, const Recogniser& r, const SheetM
     const std::pair<const char*, std::string> fields[] = {
         {"image", JsonString(ws.Rec(sheet.entry, kRecImage))},
         {"ok", ok ? "true" : "false"},
+        {"rescued", ok && r.Rescued() ? "true" : "false"},
         {"orientation", value(oriented, Number(r.Orientation()))},
         {"sample_step", value(calibrated, Number(r.SampleStep()))},
         {"edge_strength", value(calibrated, Number(r.EdgeStrength()))},

@@ -110,6 +110,40 @@ QImage UnevenLight(const QImage& image, double falloff) {
     return result;
 }
 
+QImage OnDesk(const QImage& image, double share, const QColor& desk) {
+    const double scale = std::clamp(share, 0.05, 1.0);
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    QTransform transform;
+    transform.translate(centre.x(), centre.y());
+    transform.scale(scale, scale);
+    transform.translate(-centre.x(), -centre.y());
+    QImage result(image.size(), QImage::Format_RGB32);
+    result.fill(desk);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(transform);
+    painter.drawImage(QPointF(0, 0), Rgb32(image));
+    return result;
+}
+
+QImage ShadowEdge(const QImage& image, double along, double degrees, double depth, double softness) {
+    QImage result = Rgb32(image);
+    const double x0 = along * result.width();
+    const double tilt = std::tan(degrees * M_PI / 180);
+    const double fringe = std::max(softness, 1.0);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const double edge = x0 + tilt * y;
+        for (int x = 0; x < result.width(); ++x) {
+            const double inShadow = std::clamp((x - edge) / fringe + 0.5, 0.0, 1.0);
+            const double light = 1 - depth * inShadow;
+            const QRgb pixel = line[x];
+            line[x] = qRgb(Clamped(qRed(pixel) * light), Clamped(qGreen(pixel) * light), Clamped(qBlue(pixel) * light));
+        }
+    }
+    return result;
+}
+
 QImage GaussianBlur(const QImage& image, double sigma) {
     if (!(sigma > 0)) return Rgb32(image);
     const std::vector<double> kernel = GaussianKernel(sigma);

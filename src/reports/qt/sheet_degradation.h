@@ -28,6 +28,15 @@ QImage Keystone(const QImage& image, double farToNear);
 // vignette darkening the corners by half as much.
 QImage UnevenLight(const QImage& image, double falloff);
 
+// The sheet lying on a desk of `desk` colour, photographed from further away: the sheet
+// shrunk to `share` (0..1) of the picture's size, centred, its paper edge visible all round.
+QImage OnDesk(const QImage& image, double share, const QColor& desk);
+
+// A shadow falling across the picture: the part beyond a straight edge through the point at
+// `along` (0..1) of the top side, tilted by `degrees` from the vertical, darkened by `depth`
+// (0..1), with a soft fringe of `softness` pixels.
+QImage ShadowEdge(const QImage& image, double along, double degrees, double depth, double softness);
+
 // Gaussian blur of standard deviation `sigma` pixels (separable, edges extended).
 QImage GaussianBlur(const QImage& image, double sigma);
 

@@ -1,0 +1,91 @@
+// The rescue reading's grid: the template's cells carried onto the frame's inner edge by a
+// perspective map, then measured, flattened and levelled as the method measures them.
+#include <cmath>
+
+#include "recognition/examinee_number.h"
+#include "recognition/recogniser.h"
+#include "template/template_validation.h"
+
+namespace veltora {
+namespace {
+
+double Distance(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The template rectangle's corners (0, 0), (columns, 0), (0, rows), (columns, rows) in the
+// image, by orientation: the mark's corner is the template's top-right one.
+std::array<PointD, 4> TemplateCornersInImage(const FrameQuad& q, std::int16_t orientation) {
+    switch (orientation) {
+        case kMarkTopLeft: return {q.bl, q.tl, q.br, q.tr};
+        case kMarkBottomRight: return {q.tr, q.br, q.tl, q.bl};
+        case kMarkBottomLeft: return {q.br, q.bl, q.tr, q.tl};
+        default: return {q.tl, q.tr, q.bl, q.br};
+    }
+}
+
+// The quadrilateral moved outwards by `by` pixels on every side, along the corners'
+// bisectors: the method's side lines lie that far outside the inner edge, and templates
+// print their grid there.
+FrameQuad Widened(const FrameQuad& q, double by) {
+    const PointD centre{(q.tl.x + q.tr.x + q.bl.x + q.br.x) / 4, (q.tl.y + q.tr.y + q.bl.y + q.br.y) / 4};
+    const auto out = [&](PointD p) {
+        const double length = Distance(p, centre);
+        const double scale = length > 0 ? (length + by * std::sqrt(2.0)) / length : 1;
+        return PointD{centre.x + (p.x - centre.x) * scale, centre.y + (p.y - centre.y) * scale};
+    };
+    return {out(q.tl), out(q.tr), out(q.bl), out(q.br)};
+}
+
+}  // namespace
+
+bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model, const FrameQuad& innerEdge) {
+    rescued_ = false;
+    if (!ValidateTemplate(model).empty()) return Fail(RecognitionStage::kTemplate);
+    if (image.Empty() || image.Width() > kMaxImageSide || image.Height() > kMaxImageSide)
+        return Fail(RecognitionStage::kImage);
+    BeginSheet(image);
+    CalibrateMiddleRow();
+    const bool read = [&] {
+        const auto corner = [this](PointD p) { return Corner{Nearest16(p.x), Nearest16(p.y), true}; };
+        cornerTL_ = corner(innerEdge.tl);
+        cornerTR_ = corner(innerEdge.tr);
+        cornerBL_ = corner(innerEdge.bl);
+        cornerBR_ = corner(innerEdge.br);
+        if (valueOutOfRange_) return Fail(RecognitionStage::kCorners);
+        DetectOrientation();
+        if (orientation_ == kOrientationUnknown) return Fail(RecognitionStage::kOrientation);
+        if (brightestGrey_ == darkestGrey_) return Fail(RecognitionStage::kMarks);
+
+        const std::array<PointD, 4> at = TemplateCornersInImage(Widened(innerEdge, sampleStep_ + 1.5), orientation_);
+        const std::optional<Homography> map =
+            Homography::RectangleToQuad(model.cardColumns, model.cardRows, at[0], at[1], at[2], at[3]);
+        if (!map) return Fail(RecognitionStage::kSidePoints);
+        // The window runs along image x: that is the template's columns upright or upside
+        // down, its rows after a quarter turn.
+        const bool turned = orientation_ < kMarkTopRight;
+        for (int column = 1; column <= model.cardColumns; ++column) {
+            for (int row = 1 - model.cardHeadRows; row <= model.cardRows; ++row) {
+                const double u = column - 0.5, v = row - 0.5;
+                const double alongColumns = Distance(map->Map(u - 0.5, v), map->Map(u + 0.5, v));
+                const double alongRows = Distance(map->Map(u, v - 0.5), map->Map(u, v + 0.5));
+                const double width = turned ? alongRows : alongColumns;
+                const double height = turned ? alongColumns : alongRows;
+                const PointD centre = map->Map(u, v);
+                cellWidth_ = width;
+                cellHeight_ = height;
+                const Point16 p = RefineCentre({Nearest16(centre.x), Nearest16(centre.y)}, Nearest16(height / 6));
+                darkness_.Set(column, row, CellMeanGreyOver(p, width));
+            }
+        }
+        if (valueOutOfRange_) return Fail(RecognitionStage::kMarks);
+        if (!FlattenShading(model)) return Fail(RecognitionStage::kShading);
+        GridStatistics(model);
+        lastExamineeNo_ = ReadExamineeNumber(darkness_, model);
+        stage_ = RecognitionStage::kDone;
+        rescued_ = true;
+        return true;
+    }();
+    EndSheet();
+    return read;
+}
+
+}  // namespace veltora

@@ -1,0 +1,75 @@
+#include "recognition/self_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "recognition/rescue_quad.h"
+
+namespace veltora {
+namespace {
+
+PointD At(const Corner& c) { return {static_cast<double>(c.x), static_cast<double>(c.y)}; }
+
+// The largest distance, in cells of its side, between a side's grid-line ends and the same
+// lines under the perspective map of the four corners: along the frame and, for head rows,
+// beyond it.
+void MeasureLawDrift(const Recogniser& r, const TemplateModel& model, double& frame, double& outside) {
+    const bool turned = r.Orientation() < kMarkTopRight;
+    const int down = turned ? model.cardColumns : model.cardRows;    // cells along the left side
+    const int across = turned ? model.cardRows : model.cardColumns;  // cells along the top side
+    const std::optional<Homography> map = Homography::RectangleToQuad(
+        across, down, At(r.CornerTL()), At(r.CornerTR()), At(r.CornerBL()), At(r.CornerBR()));
+    frame = outside = 0;
+    if (!map) {
+        frame = outside = HUGE_VAL;
+        return;
+    }
+    const auto compare = [&](Side side, int cells, auto place) {
+        const SidePointArray& points = r.SidePoints(side);
+        for (int i = SidePointArray::kFirst; i <= SidePointArray::kLast; ++i) {
+            if (!points[i].set) continue;
+            const PointD expected = place(i), next = place(i + 1);
+            const double pitch = std::hypot(next.x - expected.x, next.y - expected.y);
+            if (!(pitch > 0)) return;
+            double& drift = i >= 0 && i <= cells ? frame : outside;
+            drift = std::max(drift, std::hypot(points[i].x - expected.x, points[i].y - expected.y) / pitch);
+        }
+    };
+    compare(Side::kLeft, down, [&](int i) { return map->Map(0, i); });
+    compare(Side::kRight, down, [&](int i) { return map->Map(across, i); });
+    compare(Side::kTop, across, [&](int i) { return map->Map(i, 0); });
+    compare(Side::kBottom, across, [&](int i) { return map->Map(i, down); });
+}
+
+// The worst half-line's mean distance of its edge samples from the line, in sample steps.
+double SideResidual(const Recogniser& r) {
+    double worst = 0;
+    for (int number = 1; number <= 8; ++number) {
+        const LineRecord& line = r.BorderLine(number);
+        double sum = 0;
+        int count = 0;
+        for (int j = 1; j < static_cast<int>(r.FineSamplesOf(number).size()); ++j) {
+            const ProbeResult& p = r.FineSamplesOf(number)[static_cast<std::size_t>(j)];
+            if (!p.found) continue;
+            sum += std::abs(p.y - line.a * p.x - line.b) / std::sqrt(1 + line.a * line.a);
+            ++count;
+        }
+        if (count > 0) worst = std::max(worst, sum / count / r.SampleStep());
+    }
+    return worst;
+}
+
+}  // namespace
+
+SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model) {
+    SelfCheck check;
+    MeasureLawDrift(recogniser, model, check.lawDrift, check.headDrift);
+    check.sideResidual = SideResidual(recogniser);
+    if (check.lawDrift > kMaxLawDrift) check.reason = "the grid drifts from the frame's perspective";
+    else if (check.headDrift > kMaxHeadDrift) check.reason = "the head rows drift from the frame's perspective";
+    else if (check.sideResidual > kMaxSideResidual) check.reason = "the frame's sides are not straight";
+    check.passed = check.reason.empty();
+    return check;
+}
+
+}  // namespace veltora

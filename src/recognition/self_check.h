@@ -1,0 +1,38 @@
+#pragma once
+// A plausibility check of the grid the method placed on a sheet it recognised, from what
+// every template guarantees: the four corners of the frame's inner edge and the number of
+// cells along each side. A sheet photographed at a slant beyond the method's reach is still
+// "recognised", but its spacing law then drifts away from the perspective the corners imply
+// and the answers are read off the wrong cells; such a result fails here.
+#include <string>
+
+#include "recognition/recogniser.h"
+
+namespace veltora {
+
+struct SelfCheck {
+    // The furthest a grid-line end lies from where the perspective of the four corners puts
+    // it, in cells of its side: along the frame, and beyond it where head rows continue the
+    // grid (the spacing law's error grows with each row it is carried out).
+    double lawDrift = 0;
+    double headDrift = 0;
+    // The mean distance of a side's edge samples from the half-line fitted to them, in
+    // sample steps, worst half-line.
+    double sideResidual = 0;
+    bool passed = false;
+    std::string reason;  // why it failed, "" when it passed
+};
+
+// Measured on rendered sheets of the shipped templates, 150 and 200 dpi, upright and tilted
+// 4°: up to a slant of 0.87 (the method's last one without loss) the grid drifts at most
+// 0.29 cell along the frame (a tall 100-question frame) and 0.38 cell eleven head rows out;
+// the first answers read wrong came at 0.38 along the frame, the first wrong examinee
+// number at 0.59 in the head rows.
+inline constexpr double kMaxLawDrift = 0.32;
+inline constexpr double kMaxHeadDrift = 0.45;
+inline constexpr double kMaxSideResidual = 2.0;
+
+// Precondition: `recogniser` has just recognised a sheet of `model` by the method.
+SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model);
+
+}  // namespace veltora

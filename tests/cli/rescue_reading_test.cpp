@@ -1,0 +1,185 @@
+// The rescue reading on rendered sheets of every shipped template: the self-check passes
+// every sheet the method reads within its limits (and the rescue then never runs, so the
+// result is the method's to the last cell), fails a sheet the method reads off a drifting
+// grid, and the rescue reads the sheets beyond the method's reach exactly.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "cli/damaged_sheet.h"
+#include "cli/gui_application.h"
+#include "recognition/recognition_diagnostics.h"
+#include "recognition/self_check.h"
+#include "reports/qt/qimage_raster.h"
+#include "reports/qt/sheet_degradation.h"
+#include "support/shipped_templates.h"
+#include "support/temp_home.h"
+#include "workflow/read_sheet.h"
+
+namespace veltora {
+namespace {
+
+// Blank, single and double answers at random.
+std::vector<std::string> RandomAnswers(const TemplateModel& model, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<std::string> answers;
+    for (int q = 1; q <= model.questionsTotal; ++q) {
+        const ItemLayout& item = model.questions[static_cast<std::size_t>(q)];
+        const auto& texts = model.returnTable[static_cast<std::size_t>(item.returnSet)];
+        const int pick = static_cast<int>(random() % static_cast<unsigned>(item.fills + 2));
+        answers.push_back(pick == item.fills ? "" : pick == item.fills + 1 ? texts[1] + texts[2] : texts[static_cast<std::size_t>(pick + 1)]);
+    }
+    return answers;
+}
+
+Workspace MarkingWorkspace(const TemplateModel& model) {
+    Workspace ws;
+    ws.templ = model;
+    ws.paper.ExtendTo(model.questionsTotal, 1);
+    ws.currentSheet = static_cast<std::int16_t>(ws.AppendSheet("sheet.png"));
+    return ws;
+}
+
+struct Filled {
+    SheetSpec design;
+    std::vector<std::string> answers;
+    std::string number;
+};
+
+Filled FillSheet(const std::string& templateName, double dpi = 150) {
+    test::EnsureGuiApplication();
+    const AppContext context(test::AssembledHome());
+    std::string error;
+    std::optional<SheetSpec> design = MakeSheetSpec(context, templateName, error);
+    EXPECT_TRUE(design) << error;
+    design->dpi = dpi;
+    Filled filled{*design, RandomAnswers(design->model, 41), ""};
+    const std::optional<std::string> number = test::MarkSheet(filled.design, filled.answers, "6022140761", error);
+    EXPECT_TRUE(number) << error;
+    filled.number = number.value_or("");
+    return filled;
+}
+
+// One reading of `image` into a fresh workspace.
+struct Reading {
+    bool recognised = false;
+    RescuePass rescue;
+    Recogniser recogniser;
+    Workspace ws;
+
+    Reading(const Raster& image, const TemplateModel& model, bool rescueOn) : ws(MarkingWorkspace(model)) {
+        rescue.enabled = rescueOn;
+        recognised = ReadSheet(ws, recogniser, image, rescue);
+    }
+    std::vector<std::string> Answers() const {
+        std::vector<std::string> answers;
+        for (int q = 1; q <= ws.templ.questionsTotal; ++q) answers.push_back(ws.Answer(q, ws.currentSheet));
+        return answers;
+    }
+};
+
+struct Condition {
+    const char* name;
+    test::SheetDamage damage;
+    double dpi = 150;
+};
+
+// Within the method's limits, as the rendered-sheet tests read them.
+const Condition kInside[] = {
+    {"Upright", {}},
+    {"QuarterTurned", {.turnClockwise = 90}},
+    {"UpsideDownTilted", {.turnClockwise = 180, .rotate = -6}},
+    {"Keystone", {.keystone = 0.92}, 200},
+    {"Photographed", {.turnClockwise = 270, .rotate = 2, .keystone = 0.9, .blur = 1.5, .noise = 4, .noiseSeed = 5, .jpegQuality = 30}},
+    {"UnevenLightNoise", {.unevenLight = 0.5, .noise = 4}},
+};
+
+// Beyond them: the method fails or reads off a drifting grid.
+const Condition kBeyond[] = {
+    {"Turned15", {.rotate = 15}},
+    {"Turned25QuarterTurn", {.turnClockwise = 90, .rotate = -25}},
+    {"Slant07", {.rotate = 5, .keystone = 0.7}},
+    {"Slant06UpsideDown", {.turnClockwise = 180, .rotate = -5, .keystone = 0.6}},
+};
+
+using Case = std::tuple<std::string, Condition>;
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+}
+
+class InsideTheLimits : public ::testing::TestWithParam<Case> {};
+
+TEST_P(InsideTheLimits, PassesTheSelfCheckAndNeverRunsTheRescue) {
+    const auto& [templateName, condition] = GetParam();
+    Filled filled = FillSheet(templateName, condition.dpi);
+    const Raster image = ToRaster(test::DamagedSheet(filled.design, condition.damage));
+    const Reading off(image, filled.design.model, false);
+    const Reading on(image, filled.design.model, true);
+    ASSERT_TRUE(on.recognised) << FormatDiagnostics(Diagnose(on.recogniser, filled.design.model));
+    const SelfCheck check = CheckPlacedGrid(off.recogniser, filled.design.model);
+    EXPECT_TRUE(check.passed) << check.reason << ": drift " << check.lawDrift << ", residual " << check.sideResidual;
+    EXPECT_EQ(on.rescue.runs, 0);
+    EXPECT_FALSE(on.recogniser.Rescued());
+    EXPECT_EQ(FormatDiagnostics(Diagnose(on.recogniser, filled.design.model)),
+              FormatDiagnostics(Diagnose(off.recogniser, filled.design.model)));
+    EXPECT_EQ(on.Answers(), off.Answers());
+    EXPECT_EQ(on.Answers(), filled.answers);
+}
+
+INSTANTIATE_TEST_SUITE_P(DaTiKa, InsideTheLimits,
+                         ::testing::Combine(::testing::ValuesIn(test::ShippedTemplateNames()), ::testing::ValuesIn(kInside)),
+                         CaseName);
+
+class BeyondTheLimits : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BeyondTheLimits, EveryAnswerAndTheNumberComeBack) {
+    const auto& [templateName, condition] = GetParam();
+    Filled filled = FillSheet(templateName, condition.dpi);
+    const Raster image = ToRaster(test::DamagedSheet(filled.design, condition.damage));
+    const Reading on(image, filled.design.model, true);
+    ASSERT_TRUE(on.recognised) << FormatDiagnostics(Diagnose(on.recogniser, filled.design.model));
+    EXPECT_EQ(on.recogniser.LastExamineeNo(), filled.number);
+    EXPECT_EQ(on.Answers(), filled.answers);
+    // The rescue read the sheet exactly when the method alone could not read it right.
+    const Reading off(image, filled.design.model, false);
+    const bool methodRight = off.recognised && off.Answers() == filled.answers && off.recogniser.LastExamineeNo() == filled.number;
+    EXPECT_EQ(on.recogniser.Rescued(), !methodRight);
+    EXPECT_FALSE(off.recogniser.Rescued());
+}
+
+INSTANTIATE_TEST_SUITE_P(DaTiKa, BeyondTheLimits,
+                         ::testing::Combine(::testing::ValuesIn(test::ShippedTemplateNames()), ::testing::ValuesIn(kBeyond)),
+                         CaseName);
+
+// At a slant of 0.8 the method still finds the frame of every template, but on some its
+// grid drifts off the bubbles: every reading that got an answer wrong must fail the check.
+TEST(SelfCheck, FailsTheMethodsDriftingGridOnASlantedPhotograph) {
+    int misread = 0;
+    for (const std::string& templateName : test::ShippedTemplateNames()) {
+        Filled filled = FillSheet(templateName);
+        const Raster image = ToRaster(test::DamagedSheet(filled.design, {.keystone = 0.8}));
+        const Reading method(image, filled.design.model, false);
+        if (!method.recognised || method.Answers() == filled.answers) continue;
+        ++misread;
+        const SelfCheck check = CheckPlacedGrid(method.recogniser, filled.design.model);
+        EXPECT_FALSE(check.passed) << templateName << ": drift " << check.lawDrift << ", head rows " << check.headDrift;
+    }
+    EXPECT_GT(misread, 0) << "no template is misread at this slant any more";
+}
+
+TEST(RescueReading, APictureWithoutAFrameStaysUnrecognisedAndKeepsTheMethodsFindings) {
+    test::EnsureGuiApplication();
+    QImage blank(1200, 1600, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const Raster image = ToRaster(AddNoise(blank, 3, 1));
+    const TemplateModel model = FillSheet(test::ShippedTemplateNames().front()).design.model;
+    const Reading reading(image, model, true);
+    EXPECT_FALSE(reading.recognised);
+    EXPECT_EQ(reading.rescue.runs, 1);
+    EXPECT_FALSE(reading.recogniser.Rescued());
+    EXPECT_EQ(reading.recogniser.Stage(), RecognitionStage::kCoarseBorder);
+    EXPECT_EQ(reading.ws.Answer(1, reading.ws.currentSheet), "");
+}
+
+}  // namespace
+}  // namespace veltora
