@@ -37,6 +37,7 @@
 #include "workflow/marking_commands.h"
 #include "workflow/marking_steps.h"
 #include "workflow/paper_commands.h"
+#include "workflow/rescue_setting.h"
 #include "workflow/roster_commands.h"
 #include "workflow/score_set_commands.h"
 
@@ -109,6 +110,7 @@ MainWindow::MainWindow(AppContext& context) : context_(context), host_(*this, co
 
     // Batches decode the next images on the cores the window thread leaves free.
     marking_.decodeJobs = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    marking_.rescue.enabled = RescueReadingEnabled(context_);
     paperArea_ = new PaperArea(*Frame1, ws_, lists_, context_, host_);
     markingArea_ = new MarkingArea(*Frame3, ws_, marking_, context_, host_);
     connect(markingArea_, &MarkingArea::BusyChanged, this, &MainWindow::HoldCommands);

@@ -1,5 +1,8 @@
 #include "ui/marking_list_model.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include <array>
 
 #include "app/app_context.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr std::array<const char*, MarkingListModel::kColumns> kHeaderKeys{
     "TUXIANGWENJIAN", "YUEJUANQINGKUANG", "KAOHAO", "CHENGJI"};
+constexpr int kStatusColumn = 1;
+constexpr std::string_view kRescuedTipKey = "BUJIUSHIBIE";
 
 }  // namespace
 
@@ -36,6 +41,13 @@ QVariant MarkingListModel::data(const QModelIndex& index, int role) const {
         return index.column() == 0 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case Qt::BackgroundRole:
         return Background(row);
+    case Qt::ToolTipRole:
+    case Qt::DecorationRole:
+        // A sheet the rescue reading read keeps its status word; an icon and a tip beside it
+        // ask the teacher to look at it.
+        if (index.column() != kStatusColumn || !ws_.Rescued(EntryOfRow(ws_, row))) return {};
+        if (role == Qt::ToolTipRole) return ToQString(MainText(ctx_, kRescuedTipKey));
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
     default:
         return {};
     }
