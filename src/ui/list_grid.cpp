@@ -32,4 +32,14 @@ void ScrollByPage(QTableView* grid, int rows) {
     else if (top <= gridRows - 8) bar->setValue(bar->value() + rows);
 }
 
+void LayEditorOverCell(QTableView* grid, QLineEdit* editor, const QModelIndex& index) {
+    if (!index.isValid()) return;
+    editor->setGeometry(grid->visualRect(index));
+    editor->setText(index.data().toString());
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+}
+
 }  // namespace veltora

@@ -2,6 +2,7 @@
 // The look and behaviour the main window's lists share: whole rows selected, no row
 // numbers, no editing through the view (the areas lay their own editors over a cell).
 #include <QColor>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace veltora {
@@ -21,5 +22,9 @@ void ShowSelectionInHighlight(QTableView* grid);
 // to the first row once the top row is above row 5; down only while at least 8 rows of the
 // list (with its heading) lie below the top row.
 void ScrollByPage(QTableView* grid, int rows);
+
+// Lays `editor` over the cell `index` of `grid` with the cell's text, all of it selected so
+// that typing replaces it, and gives it the focus; nothing for an invalid index.
+void LayEditorOverCell(QTableView* grid, QLineEdit* editor, const QModelIndex& index);
 
 }  // namespace veltora

@@ -352,18 +352,7 @@ void MarkingArea::SortByColumn(int column) {
 void MarkingArea::OnGridClicked(const QModelIndex& index) {
     if (!index.isValid()) return;
     if (index.column() < kNumberColumn) HideEditor();
-    else LayEditorOver(index);
-}
-
-void MarkingArea::LayEditorOver(const QModelIndex& index) {
-    if (!index.isValid()) return;
-    QLineEdit* editor = frame_.Text阅卷情况;
-    editor->setGeometry(frame_.Grid阅卷情况->visualRect(index));
-    editor->setText(index.data().toString());
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
+    else LayEditorOverCell(frame_.Grid阅卷情况, frame_.Text阅卷情况, index);
 }
 
 void MarkingArea::HideEditor() { frame_.Text阅卷情况->hide(); }
@@ -396,7 +385,7 @@ bool MarkingArea::OnEditorKey(int key) {
         const int column = current.column() + columnStep;
         if (!current.isValid() || row < 0 || row >= rows || column < 0 || column >= MarkingListModel::kColumns) return;
         grid->setCurrentIndex(list_->index(row, column));
-        LayEditorOver(grid->currentIndex());
+        LayEditorOverCell(grid, frame_.Text阅卷情况, grid->currentIndex());
     };
     switch (key) {
     case Qt::Key_PageUp:
@@ -434,7 +423,7 @@ void MarkingArea::FindExaminee() {
         HideEditor();
         SelectRow(row);
         grid->scrollTo(grid->currentIndex(), QAbstractItemView::PositionAtTop);
-        LayEditorOver(grid->currentIndex());
+        LayEditorOverCell(grid, frame_.Text阅卷情况, grid->currentIndex());
         return;
     }
     host_.ShowTip(MainText(ctx_, "ZHAOBUDAOKAOHAO"));

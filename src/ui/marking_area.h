@@ -90,7 +90,6 @@ private:
     void ShowSheetOverlay(int entry);
     void SortByColumn(int column);
     void OnGridClicked(const QModelIndex& index);
-    void LayEditorOver(const QModelIndex& index);
     void HideEditor();
     void OnEditorTextEdited(const QString& text);
     void OnEditorLeft();

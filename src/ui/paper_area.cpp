@@ -308,7 +308,7 @@ void PaperArea::OnGridClicked(const QModelIndex& index) {
     case Grid::kAnswerColumn:
     case Grid::kMarkColumn:
         frame_.Comb各题评分标准->hide();
-        LayEditorOver(index);
+        LayEditorOverCell(frame_.Grid试卷, frame_.Text试卷, index);
         return;
     case Grid::kStandardColumn:
         frame_.Text试卷->hide();
@@ -322,16 +322,6 @@ void PaperArea::OnGridClicked(const QModelIndex& index) {
         HideEditors();
         frame_.Grid试卷->setFocus();
     }
-}
-
-void PaperArea::LayEditorOver(const QModelIndex& index) {
-    QLineEdit* editor = frame_.Text试卷;
-    editor->setGeometry(frame_.Grid试卷->visualRect(index));
-    editor->setText(index.data().toString());
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
 }
 
 void PaperArea::LaySelectorOver(const QModelIndex& index) {
@@ -402,7 +392,7 @@ void PaperArea::MoveEditorTo(int row, int column) {
         HideEditors();
         frame_.Grid试卷->setFocus();
     } else {
-        LayEditorOver(current);
+        LayEditorOverCell(frame_.Grid试卷, frame_.Text试卷, current);
     }
 }
 
@@ -461,12 +451,7 @@ void PaperArea::OnInformationClicked(int row, int column) {
     }
     QTableWidget* grid = frame_.Grid试卷信息;
     informationRow_ = row + 1;
-    editor->setGeometry(grid->visualRect(grid->model()->index(row, column)));
-    editor->setText(grid->item(row, column) ? grid->item(row, column)->text() : QString());
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
+    LayEditorOverCell(grid, editor, grid->model()->index(row, column));
 }
 
 void PaperArea::OnInformationEdited(const QString& text) {

@@ -78,7 +78,6 @@ private:
     void SelectQuestion(int row, int column);
     void OnCurrentChanged(const QModelIndex& current);
     void OnGridClicked(const QModelIndex& index);
-    void LayEditorOver(const QModelIndex& index);
     void LaySelectorOver(const QModelIndex& index);
     void EditRemarkParameters(const QModelIndex& index);
     void HideEditors();

@@ -57,7 +57,8 @@ void RosterArea::Connect() {
         HideEditor();
         model_->Highlight(current.isValid() ? current.row() + 1 : 0);
     });
-    connect(grid, &QTableView::clicked, this, &RosterArea::LayEditorOver);
+    connect(grid, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { LayEditorOverCell(frame_.Grid名册, frame_.Text名册, index); });
     for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &RosterArea::HideEditor);
     connect(frame_.Text名册, &QLineEdit::textEdited, this, &RosterArea::OnEditorTextEdited);
@@ -179,18 +180,7 @@ void RosterArea::EditCell(int row, int column) {
     if (!target.isValid()) return;
     frame_.Grid名册->setCurrentIndex(target);
     frame_.Grid名册->scrollTo(target);
-    LayEditorOver(target);
-}
-
-void RosterArea::LayEditorOver(const QModelIndex& index) {
-    if (!index.isValid()) return;
-    QLineEdit* editor = frame_.Text名册;
-    editor->setGeometry(frame_.Grid名册->visualRect(index));
-    editor->setText(index.data().toString());
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->selectAll();
+    LayEditorOverCell(frame_.Grid名册, frame_.Text名册, target);
 }
 
 void RosterArea::HideEditor() {
@@ -267,7 +257,7 @@ bool RosterArea::eventFilter(QObject* watched, QEvent* event) {
     if (OnKey(key->key())) return true;
     // Typing on a cell of the grid starts editing it, as in a spreadsheet.
     if (watched == grid && grid->currentIndex().isValid() && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-        LayEditorOver(grid->currentIndex());
+        LayEditorOverCell(grid, frame_.Text名册, grid->currentIndex());
         QCoreApplication::sendEvent(frame_.Text名册, event);
         return true;
     }

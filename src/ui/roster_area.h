@@ -55,7 +55,6 @@ private:
 
     // Makes cell (row, column) current (row 1-based) and lays the editor over it.
     void EditCell(int row, int column);
-    void LayEditorOver(const QModelIndex& index);
     void HideEditor();
     void OnEditorTextEdited(const QString& text);
     // The navigation keys of the editor and the grid; true when the key was used.
