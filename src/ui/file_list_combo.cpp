@@ -6,11 +6,11 @@
 
 namespace veltora {
 
-void ShowFileList(QComboBox* combo, const FileList& list) {
+void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, int selected) {
     const QSignalBlocker quiet(combo);
     combo->clear();
-    for (const std::string& entry : list.entries) combo->addItem(ToQString(entry));
-    combo->setCurrentIndex(list.HasSelection() ? list.selected : -1);
+    for (const std::string& entry : entries) combo->addItem(ToQString(entry));
+    combo->setCurrentIndex(selected >= 0 && selected < combo->count() ? selected : -1);
 }
 
 }  // namespace veltora

@@ -13,6 +13,7 @@
 #include "scoring/score_sheet.h"
 #include "scoring/workspace.h"
 #include "ui/column_shares.h"
+#include "ui/file_list_combo.h"
 #include "ui/list_grid.h"
 #include "ui/paper_grid_model.h"
 #include "ui/qt_text.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int kPageRows = 4;
 using Grid = PaperGridModel;
-
-void FillList(QComboBox* list, const std::vector<std::string>& entries, int selected) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& entry : entries) list->addItem(ToQString(entry));
-    list->setCurrentIndex(selected >= 0 && selected < list->count() ? selected : -1);
-}
 
 }  // namespace
 
@@ -89,9 +83,9 @@ void PaperArea::ShowMessage(std::string_view section, const std::string& key) {
 // ---- Showing the paper ----------------------------------------------------------------
 
 void PaperArea::ShowLists() {
-    FillList(frame_.Comb试卷, lists_.papers.entries, lists_.papers.selected);
+    ShowFileList(frame_.Comb试卷, lists_.papers);
     const int type = ws_.paper.answerSheetType;
-    FillList(frame_.Comb答题卡类型, lists_.templates.entries, templateChosen_ ? type - 1 : -1);
+    FillCombo(frame_.Comb答题卡类型, lists_.templates.entries, templateChosen_ ? type - 1 : -1);
 }
 
 void PaperArea::ShowPaper() {
@@ -117,12 +111,12 @@ LangText PaperArea::Lang() const {
 void PaperArea::FillStandardLists() {
     const LangText lang = Lang();
     const int standard = ws_.paper.standardScoreForAll;
-    FillList(frame_.Comb评分标准, DefaultStandardList(lang), standard - 1);
-    FillList(frame_.Comb各题评分标准, QuestionStandardList(lang), -1);
+    FillCombo(frame_.Comb评分标准, DefaultStandardList(lang), standard - 1);
+    FillCombo(frame_.Comb各题评分标准, QuestionStandardList(lang), -1);
     std::vector<std::string> batchEntries;
     for (int k = 1; k <= kQuestionStandardEntries; ++k) batchEntries.push_back(" " + std::to_string(k));
     // The batch panel keeps the standard the teacher chose for the next range.
-    FillList(frame_.Combo成批设评分标准, batchEntries, frame_.Combo成批设评分标准->currentIndex());
+    FillCombo(frame_.Combo成批设评分标准, batchEntries, frame_.Combo成批设评分标准->currentIndex());
 }
 
 void PaperArea::ShowCounts() {
