@@ -25,10 +25,28 @@ struct SheetDamage {
     int jpegQuality = 0;  // 0: not compressed
 };
 
+// The blank sheet of the shipped template `templateName`; throws when it cannot be drawn.
+// Makes the QGuiApplication drawing needs.
+SheetSpec ShippedSheetSpec(const std::string& templateName);
+
 // `design` with `answers` and the first digits of `digits` (as many as the template's
 // examinee number has) marked; returns that number, or nothing with `error` set.
 std::optional<std::string> MarkSheet(SheetSpec& design, const std::vector<std::string>& answers,
                                      std::string_view digits, std::string& error);
+
+// One answer per question drawn by `seed` from: blank, each single option, and the first
+// two options together.
+std::vector<std::string> RandomAnswers(const TemplateModel& model, std::uint32_t seed);
+
+struct FilledSheet {
+    SheetSpec design;
+    std::vector<std::string> answers;
+    std::string number;
+};
+
+// The sheet of the shipped template `templateName` at `dpi`, marked with RandomAnswers(`seed`)
+// and the examinee number from `digits`; throws when it cannot be drawn or marked.
+FilledSheet FillShippedSheet(const std::string& templateName, double dpi, std::uint32_t seed, std::string_view digits);
 
 // The rendered sheet of `design` with the effects applied in the order they happen to a
 // real sheet.

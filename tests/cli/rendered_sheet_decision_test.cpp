@@ -3,16 +3,12 @@
 // JPEG-compressed. Answers include blanks and double marks.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "cli/damaged_sheet.h"
-#include "cli/gui_application.h"
 #include "recognition/recognition_diagnostics.h"
 #include "recognition/recogniser.h"
 #include "reports/qt/qimage_raster.h"
 #include "scoring/mark_decision.h"
 #include "support/shipped_templates.h"
-#include "support/temp_home.h"
 
 namespace veltora {
 namespace {
@@ -39,43 +35,22 @@ const Condition kConditions[] = {
     {.name = "Jpeg70", .dpi = 200, .damage = {.jpegQuality = 70}},
 };
 
-// One answer per question drawn at random from: blank, each single option, and the first
-// two options together.
-std::vector<std::string> RandomAnswers(const TemplateModel& model, std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::vector<std::string> answers;
-    for (int q = 1; q <= model.questionsTotal; ++q) {
-        const ItemLayout& item = model.questions[static_cast<std::size_t>(q)];
-        const auto& texts = model.returnTable[static_cast<std::size_t>(item.returnSet)];
-        const int pick = static_cast<int>(random() % static_cast<unsigned>(item.fills + 2));
-        answers.push_back(pick == item.fills ? "" : pick == item.fills + 1 ? texts[1] + texts[2] : texts[static_cast<std::size_t>(pick + 1)]);
-    }
-    return answers;
-}
-
 using Case = std::tuple<std::string, Condition>;
 
 class RenderedSheetDecision : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RenderedSheetDecision, EveryAnswerIsDecidedAsMarked) {
-    test::EnsureGuiApplication();
     const auto& [templateName, condition] = GetParam();
-    const AppContext context(test::AssembledHome());
-    std::string error;
-    std::optional<SheetSpec> design = MakeSheetSpec(context, templateName, error);
-    ASSERT_TRUE(design) << error;
-    design->dpi = condition.dpi;
-    const std::vector<std::string> answers = RandomAnswers(design->model, 29);
-    const std::optional<std::string> number = test::MarkSheet(*design, answers, "2718281828", error);
-    ASSERT_TRUE(number) << error;
+    const test::FilledSheet sheet = test::FillShippedSheet(templateName, condition.dpi, 29, "2718281828");
+    const TemplateModel& model = sheet.design.model;
 
     Recogniser recogniser;
-    const bool recognised = recogniser.RecogniseSheet(ToRaster(test::DamagedSheet(*design, condition.damage)), design->model);
-    ASSERT_TRUE(recognised) << FormatDiagnostics(Diagnose(recogniser, design->model));
+    const bool recognised = recogniser.RecogniseSheet(ToRaster(test::DamagedSheet(sheet.design, condition.damage)), model);
+    ASSERT_TRUE(recognised) << FormatDiagnostics(Diagnose(recogniser, model));
     EXPECT_EQ(recogniser.Orientation(), condition.orientation);
-    EXPECT_EQ(recogniser.LastExamineeNo(), *number);
-    for (int q = 1; q <= design->model.questionsTotal; ++q)
-        EXPECT_EQ(DecideAnswer(design->model, q, recogniser.Darkness(), recogniser.Levels()), answers[static_cast<std::size_t>(q - 1)])
+    EXPECT_EQ(recogniser.LastExamineeNo(), sheet.number);
+    for (int q = 1; q <= model.questionsTotal; ++q)
+        EXPECT_EQ(DecideAnswer(model, q, recogniser.Darkness(), recogniser.Levels()), sheet.answers[static_cast<std::size_t>(q - 1)])
             << "question " << q;
 }
 

@@ -4,8 +4,6 @@
 // grid, and the rescue reads the sheets beyond the method's reach exactly.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "cli/damaged_sheet.h"
 #include "cli/gui_application.h"
 #include "recognition/recognition_diagnostics.h"
@@ -13,24 +11,10 @@
 #include "reports/qt/qimage_raster.h"
 #include "reports/qt/sheet_degradation.h"
 #include "support/shipped_templates.h"
-#include "support/temp_home.h"
 #include "workflow/read_sheet.h"
 
 namespace veltora {
 namespace {
-
-// Blank, single and double answers at random.
-std::vector<std::string> RandomAnswers(const TemplateModel& model, std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::vector<std::string> answers;
-    for (int q = 1; q <= model.questionsTotal; ++q) {
-        const ItemLayout& item = model.questions[static_cast<std::size_t>(q)];
-        const auto& texts = model.returnTable[static_cast<std::size_t>(item.returnSet)];
-        const int pick = static_cast<int>(random() % static_cast<unsigned>(item.fills + 2));
-        answers.push_back(pick == item.fills ? "" : pick == item.fills + 1 ? texts[1] + texts[2] : texts[static_cast<std::size_t>(pick + 1)]);
-    }
-    return answers;
-}
 
 Workspace MarkingWorkspace(const TemplateModel& model) {
     Workspace ws;
@@ -40,24 +24,8 @@ Workspace MarkingWorkspace(const TemplateModel& model) {
     return ws;
 }
 
-struct Filled {
-    SheetSpec design;
-    std::vector<std::string> answers;
-    std::string number;
-};
-
-Filled FillSheet(const std::string& templateName, double dpi = 150) {
-    test::EnsureGuiApplication();
-    const AppContext context(test::AssembledHome());
-    std::string error;
-    std::optional<SheetSpec> design = MakeSheetSpec(context, templateName, error);
-    EXPECT_TRUE(design) << error;
-    design->dpi = dpi;
-    Filled filled{*design, RandomAnswers(design->model, 41), ""};
-    const std::optional<std::string> number = test::MarkSheet(filled.design, filled.answers, "6022140761", error);
-    EXPECT_TRUE(number) << error;
-    filled.number = number.value_or("");
-    return filled;
+test::FilledSheet FillSheet(const std::string& templateName, double dpi = 150) {
+    return test::FillShippedSheet(templateName, dpi, 41, "6022140761");
 }
 
 // One reading of `image` into a fresh workspace.
@@ -111,7 +79,7 @@ class InsideTheLimits : public ::testing::TestWithParam<Case> {};
 
 TEST_P(InsideTheLimits, PassesTheSelfCheckAndNeverRunsTheRescue) {
     const auto& [templateName, condition] = GetParam();
-    Filled filled = FillSheet(templateName, condition.dpi);
+    const test::FilledSheet filled = FillSheet(templateName, condition.dpi);
     const Raster image = ToRaster(test::DamagedSheet(filled.design, condition.damage));
     const Reading off(image, filled.design.model, false);
     const Reading on(image, filled.design.model, true);
@@ -134,7 +102,7 @@ class BeyondTheLimits : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BeyondTheLimits, EveryAnswerAndTheNumberComeBack) {
     const auto& [templateName, condition] = GetParam();
-    Filled filled = FillSheet(templateName, condition.dpi);
+    const test::FilledSheet filled = FillSheet(templateName, condition.dpi);
     const Raster image = ToRaster(test::DamagedSheet(filled.design, condition.damage));
     const Reading on(image, filled.design.model, true);
     ASSERT_TRUE(on.recognised) << FormatDiagnostics(Diagnose(on.recogniser, filled.design.model));
@@ -156,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(DaTiKa, BeyondTheLimits,
 TEST(SelfCheck, FailsTheMethodsDriftingGridOnASlantedPhotograph) {
     int misread = 0;
     for (const std::string& templateName : test::ShippedTemplateNames()) {
-        Filled filled = FillSheet(templateName);
+        const test::FilledSheet filled = FillSheet(templateName);
         const Raster image = ToRaster(test::DamagedSheet(filled.design, {.keystone = 0.8}));
         const Reading method(image, filled.design.model, false);
         if (!method.recognised || method.Answers() == filled.answers) continue;

@@ -11,7 +11,6 @@
 #include "reports/qt/overlay_painter.h"
 #include "reports/qt/qimage_raster.h"
 #include "scoring/overlay_model.h"
-#include "support/temp_home.h"
 
 namespace veltora {
 namespace {
@@ -44,18 +43,14 @@ const QuestionCase kCases[] = {
 class SheetOverlayTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        test::EnsureGuiApplication();
-        const AppContext context(test::AssembledHome());
-        std::string error;
-        std::optional<SheetSpec> design = MakeSheetSpec(context, kTemplate, error);
-        ASSERT_TRUE(design) << error;
-        design_ = *design;
+        design_ = test::ShippedSheetSpec(kTemplate);
         std::vector<std::string> answers;
         for (const QuestionCase& c : kCases) {
             answers.push_back(c.marked);
             keys_.push_back(c.key);
             doubtful_.push_back(c.doubtful);
         }
+        std::string error;
         ASSERT_TRUE(test::MarkSheet(design_, answers, kNumber, error)) << error;
         image_ = ToRaster(test::DamagedSheet(design_, {.turnClockwise = GetParam()}));
         ASSERT_TRUE(recogniser_.RecogniseSheet(image_, design_.model))
