@@ -8,10 +8,8 @@
 // the number of sheets.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "files/roster_file.h"
 #include "scoring/paper_file.h"
 #include "scoring/results.h"
+#include "support/drawn_sheets.h"
 #include "workflow/marking_commands.h"
 #include "workflow/image_prefetcher.h"
 #include "workflow/paper_commands.h"
@@ -45,30 +44,6 @@ public:
     void ProcessEvents() override {}
     void ShowTip(const std::string&) override {}
 };
-
-// 200 files cut from 8 drawn sheets (every way round, some noise), in a fresh folder.
-std::vector<fs::path> DrawBatch(const fs::path& folder) {
-    fs::create_directories(folder);
-    const std::string tool = std::string(VELTORA_HOME_DIR) + "/veltora-sheet";
-    std::vector<fs::path> drawn;
-    for (int i = 0; i < kDistinctSheets; ++i) {
-        const fs::path file = folder / ("drawn" + std::to_string(i) + ".jpg");
-        const std::string command = "'" + tool + "' --home '" + VELTORA_HOME_DIR +
-                                    "' --template XuanZe60_KaoHao8 --dpi 150 --answers A,B,C,D,AB --examinee 2025030" +
-                                    std::to_string(i + 1) + " --turn " + std::to_string(90 * (i % 4)) +
-                                    " --noise 3 --seed " + std::to_string(i + 1) + " --out '" + file.string() +
-                                    "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return {};
-        drawn.push_back(file);
-    }
-    std::vector<fs::path> batch;
-    for (int i = 0; i < kSheets; ++i) {
-        const fs::path file = folder / ("sheet" + std::to_string(1000 + i) + ".jpg");
-        fs::copy_file(drawn[static_cast<std::size_t>(i % kDistinctSheets)], file, fs::copy_options::overwrite_existing);
-        batch.push_back(file);
-    }
-    return batch;
-}
 
 Workspace LoadedWorkspace(const AppContext& ctx) {
     Workspace ws;
@@ -118,8 +93,9 @@ double MaxRssMegabytes() {
 }
 
 void BatchOneJobVsTwo(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("veltora-bench-batch-" + std::to_string(::getpid()));
-    const std::vector<fs::path> batch = DrawBatch(folder);
+    const fs::path folder = bench::FreshFolder("batch");
+    // 200 files cut from 8 drawn sheets.
+    const std::vector<fs::path> batch = bench::DrawSheets(folder, 150, "A,B,C,D,AB", kSheets, kDistinctSheets);
     if (batch.empty()) {
         state.SkipWithError("veltora-sheet could not draw the sheets (build it first)");
         fs::remove_all(folder);

@@ -21,8 +21,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,6 +34,8 @@
 #include "recognition/image_file.h"
 #include "recognition/recogniser.h"
 #include "scoring/paper_file.h"
+#include "support/cpu_time.h"
+#include "support/drawn_sheets.h"
 #include "workflow/paper_commands.h"
 #include "workflow/read_sheet.h"
 
@@ -49,12 +49,9 @@ namespace fs = std::filesystem;
 constexpr int kBatchSheets = 200;
 constexpr int kDistinctSheets = 8;
 constexpr const char* kPaper = "YingYu_DanYuan3.CHO";
+constexpr const char* kAnswers = "A,B,C,D,AB,,C,D";
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::CpuSeconds;
 
 // The baseline: what a program that only decodes does. Returns one sample so the work
 // cannot be optimised away.
@@ -78,41 +75,14 @@ int BaselineDecode(const std::vector<std::uint8_t>& jpeg) {
     return rgb[stride / 2];
 }
 
-// Sheets drawn in a fresh folder: `distinct` drawings (each way round, some noise) copied
-// to `count` files. Empty when veltora-sheet cannot draw.
-std::vector<fs::path> DrawSheets(const fs::path& folder, int dpi, int count, int distinct) {
-    fs::create_directories(folder);
-    const std::string tool = std::string(VELTORA_HOME_DIR) + "/veltora-sheet";
-    std::vector<fs::path> drawn;
-    for (int i = 0; i < distinct; ++i) {
-        const fs::path file = folder / ("drawn" + std::to_string(i) + ".jpg");
-        const std::string command = "'" + tool + "' --home '" + VELTORA_HOME_DIR +
-                                    "' --template XuanZe60_KaoHao8 --dpi " + std::to_string(dpi) +
-                                    " --answers A,B,C,D,AB,,C,D --examinee 2025030" + std::to_string(i + 1) +
-                                    " --turn " + std::to_string(90 * (i % 4)) + " --noise 3 --seed " +
-                                    std::to_string(i + 1) + " --out '" + file.string() + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return {};
-        drawn.push_back(file);
-    }
-    std::vector<fs::path> sheets;
-    for (int i = 0; i < count; ++i) {
-        const fs::path file = folder / ("sheet" + std::to_string(1000 + i) + ".jpg");
-        fs::copy_file(drawn[static_cast<std::size_t>(i % distinct)], file, fs::copy_options::overwrite_existing);
-        sheets.push_back(file);
-    }
-    return sheets;
-}
-
-fs::path FreshFolder(const std::string& name) {
-    return fs::temp_directory_path() / ("veltora-bench-" + name + "-" + std::to_string(::getpid()));
-}
+using bench::FreshFolder;
 
 std::vector<std::uint8_t> Bytes(const fs::path& file) { return ReadFileBytes(file, std::uintmax_t{1} << 30).value(); }
 
 void MarkingVsBaseline(benchmark::State& state) {
     const int dpi = static_cast<int>(state.range(0));
     const fs::path folder = FreshFolder("floor");
-    const std::vector<fs::path> files = DrawSheets(folder, dpi, 4, 4);
+    const std::vector<fs::path> files = bench::DrawSheets(folder, dpi, kAnswers, 4, 4);
     if (files.empty()) {
         state.SkipWithError("veltora-sheet could not draw the sheets (build it first)");
         fs::remove_all(folder);
@@ -198,7 +168,7 @@ ProcessRun RunVeltoraMark(const fs::path& folder, int jobs) {
 
 void VeltoraMarkVsBaseline(benchmark::State& state) {
     const fs::path folder = FreshFolder("batch");
-    const std::vector<fs::path> files = DrawSheets(folder, 200, kBatchSheets, kDistinctSheets);
+    const std::vector<fs::path> files = bench::DrawSheets(folder, 200, kAnswers, kBatchSheets, kDistinctSheets);
     if (files.empty()) {
         state.SkipWithError("veltora-sheet could not draw the sheets (build it first)");
         fs::remove_all(folder);

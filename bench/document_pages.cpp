@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "sources/document_pages.h"
 #include "sources/jpeg_save.h"
 #include "sources/png_save.h"
+#include "support/cpu_time.h"
 #include "synthetic_sheet.h"
 
 namespace veltora {
@@ -30,11 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kPages = 10;
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
+using bench::CpuSeconds;
 
 // The ten pages' JPEG bytes and the two documents, made once.
 struct Documents {
