@@ -68,6 +68,7 @@ const Condition kBeyond[] = {
     {"Turned25QuarterTurn", {.turnClockwise = 90, .rotate = -25}},
     {"Slant07", {.rotate = 5, .keystone = 0.7}},
     {"Slant06UpsideDown", {.turnClockwise = 180, .rotate = -5, .keystone = 0.6}},
+    {"Blurred5", {.blur = 5}},
 };
 
 using Case = std::tuple<std::string, Condition>;

@@ -68,23 +68,23 @@ std::vector<int> Profile(const Sample& grey, cv::Point2d point, cv::Point2d outw
 }
 
 // Light inside, then a dark line no wider than `maxLine`, then light again: the frame's
-// border seen across one of its sides. profile[0..inside) lies inside the quadrilateral.
+// border seen across one of its sides. profile[0..inside) lies inside the quadrilateral,
+// whose side may run along the line's inner or outer edge; blur widens the line's dark run
+// on both sides, so the run only has to reach the side's place.
 bool LooksLikeFrame(const std::vector<int>& profile, int inside, int maxLine) {
     const auto [low, high] = std::minmax_element(profile.begin(), profile.end());
     if (*high - *low < 40) return false;
     const int middle = (*high + *low) / 2;
-    if (profile[0] < middle) return false;
-    int firstDark = -1, lastDark = -1;
-    for (int i = 0; i < static_cast<int>(profile.size()); ++i) {
-        if (profile[static_cast<std::size_t>(i)] >= middle) {
-            if (firstDark >= 0) break;
-            continue;
-        }
-        if (firstDark < 0) firstDark = i;
-        lastDark = i;
+    const int size = static_cast<int>(profile.size());
+    const auto dark = [&](int i) { return profile[static_cast<std::size_t>(i)] < middle; };
+    for (int first = 0; first < size; ++first) {
+        if (!dark(first)) continue;
+        int last = first;
+        while (last + 1 < size && dark(last + 1)) ++last;
+        if (first - 2 <= inside && inside <= last + 2) return first > 0 && last + 1 < size && last - first + 1 <= maxLine;
+        first = last;
     }
-    const bool lightAfter = lastDark + 1 < static_cast<int>(profile.size());
-    return firstDark >= inside - 2 && firstDark <= inside + 2 && lightAfter && lastDark - firstDark + 1 <= maxLine;
+    return false;
 }
 
 // Whether every side of `quad` (reduced picture) looks like the frame's border.
@@ -95,7 +95,7 @@ bool FrameLike(const cv::Mat& reduced, const FrameQuad& quad) {
     };
     const std::array<cv::Point2d, 4> c = Corners(quad);
     const cv::Point2d centre = (c[0] + c[1] + c[2] + c[3]) * 0.25;
-    constexpr int kInside = 3, kReach = 12, kProfiles = 24;
+    constexpr int kInside = 6, kReach = 12, kProfiles = 24;
     for (std::size_t s = 0; s < 4; ++s) {
         const cv::Point2d a = c[s], b = c[(s + 1) % 4];
         const cv::Point2d along = b - a;
