@@ -3,7 +3,10 @@
 // read with the rescue off and on. Counters per mode: the share of answers read right
 // (answers of sheets not recognised count as wrong), the sheets recognised, the sheets read
 // wrong (an answer or the examinee number) and of those the ones without a doubt flag, and
-// the sheets the rescue read. Each level runs once; the times say nothing.
+// the sheets the rescue read. A sheet's doubt flag is the program's own assessment; the
+// paper's key has as many letters as the answer drawn (one for a blank), as a real key has
+// for its kind of question, so a key letter count flags only a reading that gained options.
+// Each level runs once; the times say nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +14,7 @@
 
 #include "recognition/raster.h"
 #include "reports/qt/qimage_raster.h"
+#include "scoring/sheet_doubt.h"
 #include "support/rescue_sheets.h"
 #include "workflow/read_sheet.h"
 
@@ -33,6 +37,7 @@ const Level kLevels[] = {
     {"keystone0.6_rot5", {.rotate = 5, .keystone = 0.6}},
     {"noise8", {.noise = 8}},
     {"noise12", {.noise = 12}},
+    {"blur4", {.blur = 4}},
     {"blur5", {.blur = 5}},
     {"blur6", {.blur = 6}},
     {"fill45", {.fill = 0.45}},
@@ -47,6 +52,10 @@ struct Tally {
 void Read(const Raster& image, const SheetSpec& design, const std::vector<std::string>& answers,
           const std::string& number, bool rescueOn, Tally& tally) {
     Workspace ws = bench::MarkingWorkspace(design.model);
+    for (std::size_t q = 1; q <= answers.size(); ++q) {
+        const auto& options = design.model.returnTable[static_cast<std::size_t>(design.model.questions[q].returnSet)];
+        ws.paper.correctAnswer[q] = answers[q - 1].empty() ? options[1] : answers[q - 1];
+    }
     Recogniser recogniser;
     RescuePass rescue;
     rescue.enabled = rescueOn;
@@ -62,7 +71,7 @@ void Read(const Raster& image, const SheetSpec& design, const std::vector<std::s
         wrong = wrong || !right;
     }
     tally.wrong += wrong ? 1 : 0;
-    tally.wrongUnflagged += wrong ? 1 : 0;
+    tally.wrongUnflagged += wrong && !AssessSheets(ws).front().Doubtful() ? 1 : 0;
 }
 
 void Report(benchmark::State& state, const char* mode, const Tally& t) {
