@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
-#include "reports/qt/sheet_renderer.h"
 #include "support/temp_home.h"
 #include "ui/camera_window.h"
 #include "ui/main_window.h"
@@ -19,6 +18,7 @@
 #include "ui/marking_frame.h"
 #include "ui/marking_list_model.h"
 #include "ui/qt_text.h"
+#include "drawn_sheet.h"
 #include "ui_test_support.h"
 #include "workflow/marking_keys.h"
 
@@ -27,15 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QImage Sheet(const AppContext& context, const std::string& number) {
-    std::string error;
-    auto design = MakeSheetSpec(context, "XuanZe60_KaoHao8", error);
-    EXPECT_TRUE(design) << error;
-    design->dpi = 100;
-    EXPECT_TRUE(MarkExamineeNumber(*design, number, error)) << error;
-    EXPECT_TRUE(MarkAnswers(*design, SplitAnswers("A,B,C,D"), error)) << error;
-    return RenderSheet(*design);
-}
+QImage Sheet(const AppContext& context, const std::string& number) { return test::DrawnSheet(context, number, "A,B,C,D"); }
 
 // The sheet with a hand still over part of it. Laying a sheet down is always seen moving:
 // a picture that changed only between two reading cycles would not arm the reading.

@@ -15,7 +15,6 @@
 #include "recognition/image_file.h"
 #include "reports/qt/overlay_painter.h"
 #include "reports/qt/qimage_raster.h"
-#include "reports/qt/sheet_renderer.h"
 #include "support/temp_home.h"
 #include "ui/main_window.h"
 #include "ui/marking_area.h"
@@ -24,6 +23,7 @@
 #include "ui/qt_text.h"
 #include "ui/roster_frame.h"
 #include "ui/scores_frame.h"
+#include "drawn_sheet.h"
 #include "ui_test_support.h"
 #include "workflow/marking_keys.h"
 
@@ -31,8 +31,6 @@ namespace veltora {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kTemplate = "XuanZe60_KaoHao8";
 
 // Examinee numbers of the class: sheets 5 and 12 share one, sheet 9 carries the invalid 0.
 std::string NumberOf(int sheet) {
@@ -47,17 +45,12 @@ const fs::path& ClassFolder() {
         const fs::path images = fs::temp_directory_path() / ("veltora-class-" + std::to_string(::getpid()));
         fs::create_directories(images);
         const AppContext context(test::AssembledHome());
-        std::string error;
         for (int sheet = 1; sheet <= 20; ++sheet) {
-            auto design = MakeSheetSpec(context, kTemplate, error);
-            EXPECT_TRUE(design) << error;
-            design->dpi = 100;
-            design->seed = static_cast<std::uint32_t>(sheet);
-            EXPECT_TRUE(MarkExamineeNumber(*design, NumberOf(sheet), error)) << error;
-            EXPECT_TRUE(MarkAnswers(*design, SplitAnswers(sheet % 2 ? "A,B,C,D" : "B,B,C"), error)) << error;
+            const QImage drawn =
+                test::DrawnSheet(context, NumberOf(sheet), sheet % 2 ? "A,B,C,D" : "B,B,C", static_cast<std::uint32_t>(sheet));
             char name[16];
             std::snprintf(name, sizeof name, "s%02d.bmp", sheet);
-            EXPECT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), images / name));
+            EXPECT_TRUE(SaveBmp(ToRaster(drawn), images / name));
         }
         return images;
     }();

@@ -8,7 +8,6 @@
 
 #include "app/app_context.h"
 #include "reports/qt/qimage_raster.h"
-#include "reports/qt/sheet_renderer.h"
 #include "sources/jpeg_save.h"
 #include "support/temp_home.h"
 #include "ui/main_window.h"
@@ -17,6 +16,7 @@
 #include "ui/marking_list_model.h"
 #include "ui/monitor_window.h"
 #include "ui/qt_text.h"
+#include "drawn_sheet.h"
 #include "ui_test_support.h"
 #include "workflow/marking_keys.h"
 
@@ -28,14 +28,8 @@ namespace fs = std::filesystem;
 // A filled sheet as the JPEG bytes a scanner's program writes; examinee number 2025040n.
 std::string SheetJpeg(int sheet) {
     const AppContext context(test::AssembledHome());
-    std::string error;
-    auto design = MakeSheetSpec(context, "XuanZe60_KaoHao8", error);
-    EXPECT_TRUE(design) << error;
-    design->dpi = 100;
-    design->seed = static_cast<std::uint32_t>(sheet);
-    EXPECT_TRUE(MarkExamineeNumber(*design, "2025040" + std::to_string(sheet), error)) << error;
-    EXPECT_TRUE(MarkAnswers(*design, SplitAnswers("A,B,C,D"), error)) << error;
-    const std::vector<std::uint8_t> bytes = EncodeJpegSystem(ToRaster(RenderSheet(*design)), 90);
+    const QImage drawn = test::DrawnSheet(context, "2025040" + std::to_string(sheet), "A,B,C,D", static_cast<std::uint32_t>(sheet));
+    const std::vector<std::uint8_t> bytes = EncodeJpegSystem(ToRaster(drawn), 90);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -15,10 +15,10 @@
 #include "files/file_lists.h"
 #include "recognition/image_file.h"
 #include "reports/qt/qimage_raster.h"
-#include "reports/qt/sheet_renderer.h"
 #include "scoring/paper_file.h"
 #include "ui/marking_frame.h"
 #include "ui/qt_text.h"
+#include "drawn_sheet.h"
 #include "scores_window.h"
 #include "workflow/file_command_keys.h"
 
@@ -39,15 +39,8 @@ const fs::path& ClassFolder() {
             {"20250304", "A,B,C,D"},     {"20250305", "D,C,B,A,A,A"},  {"20250306", ""},
             {"20250399", "A,A,A,A,A,A,A,A"},
         };
-        std::string error;
-        for (const auto& [number, answers] : sheets) {
-            auto design = MakeSheetSpec(context, "XuanZe60_KaoHao8", error);
-            EXPECT_TRUE(design) << error;
-            design->dpi = 100;
-            EXPECT_TRUE(MarkExamineeNumber(*design, number, error)) << error;
-            EXPECT_TRUE(MarkAnswers(*design, SplitAnswers(answers), error)) << error;
-            EXPECT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), images / ("s" + number + ".bmp")));
-        }
+        for (const auto& [number, answers] : sheets)
+            EXPECT_TRUE(SaveBmp(ToRaster(DrawnSheet(context, number, answers)), images / ("s" + number + ".bmp")));
         return images;
     }();
     return folder;
