@@ -4,27 +4,13 @@
 
 #include <functional>
 
+#include "support/small_template.h"
+
 namespace veltora {
 namespace {
 
-// Two questions across a row (reference cell at x - 1) and one digit running down.
-TemplateModel UsableTemplate() {
-    TemplateModel model;
-    model.questionsTotal = 2;
-    model.cardColumns = 10;
-    model.cardRows = 8;
-    model.cardHeadRows = 11;
-    model.idDigitNumber = 1;
-    model.returnCounts = 2;
-    model.questions.assign(4, ItemLayout{0, 4, 1, 3, 2});
-    model.questions[2].y = 3;
-    model.questionNames.assign(4, "");
-    model.digits.assign(3, ItemLayout{1, 10, 2, 3, -10});
-    return model;
-}
-
 TEST(ValidateTemplate, AcceptsAUsableTemplate) {
-    EXPECT_TRUE(ValidateTemplate(UsableTemplate()).empty());
+    EXPECT_TRUE(ValidateTemplate(test::SmallTemplate()).empty());
 }
 
 struct BrokenCase {
@@ -36,7 +22,7 @@ struct BrokenCase {
 class ValidateTemplateBroken : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(ValidateTemplateBroken, ReportsTheValueOutsideTheLimits) {
-    TemplateModel model = UsableTemplate();
+    TemplateModel model = test::SmallTemplate();
     GetParam().breakIt(model);
     const std::vector<std::string> problems = ValidateTemplate(model);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
@@ -90,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValidateTemplate, ReportsLayoutArraysShorterThanTheirCounts) {
-    TemplateModel model = UsableTemplate();
+    TemplateModel model = test::SmallTemplate();
     model.questionsTotal = 400;  // the arrays still hold two questions
     const std::vector<std::string> problems = ValidateTemplate(model);
     ASSERT_EQ(problems.size(), 1u);
