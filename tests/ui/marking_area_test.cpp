@@ -3,7 +3,6 @@
 // list, the list sorted and searched, and the main window closed.
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -90,11 +89,7 @@ protected:
     // Marks the class folder through the batch button, the folder dialog answered.
     void MarkFolder(std::function<void()> afterSecondSheet = {}) {
         test::ModalDriver driver;
-        driver.On("ChooseFolder", [this](QWidget& dialog) {
-            auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
-            chooser.setDirectory(PathToQString(folder_));
-            QMetaObject::invokeMethod(&chooser, "accept");
-        });
+        test::AnswerFolderDialog(driver, folder_);
         QMetaObject::Connection stopper;
         if (afterSecondSheet) {
             stopper = QObject::connect(Frame().Shape进度条, &QProgressBar::valueChanged, [=](int done) {
@@ -436,11 +431,7 @@ TEST_F(MarkingAreaWindow, TheListIsMarkedUpIntoAFolderOffTheWindowThread) {
     fs::create_directories(out);
     QStringList messages;
     test::ModalDriver driver;
-    driver.On("ChooseFolder", [&](QWidget& dialog) {
-        auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
-        chooser.setDirectory(PathToQString(out));
-        QMetaObject::invokeMethod(&chooser, "accept");
-    });
+    test::AnswerFolderDialog(driver, out);
     test::CollectMessages(driver, messages);
     QPushButton* command = Frame().Cmd导出批注答题卡;
     EXPECT_TRUE(command->isVisible() && command->isEnabled());

@@ -1,7 +1,6 @@
 // The scores area as a teacher uses it: a marked class merged, ranked and analysed as the
 // command-line tool does it, the lists sorted by their headings, and score sets saved,
 // reopened, refused and found incomplete.
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -160,11 +159,7 @@ TEST_F(ScoresAreaWindow, AMarkedClassShowsWhatTheCommandLineToolPrints) {
     ASSERT_EQ(window_.CurrentArea(), WorkArea::Marking);
     {
         ModalDriver driver;
-        driver.On("ChooseFolder", [&folder](QWidget& dialog) {
-            auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
-            chooser.setDirectory(PathToQString(folder));
-            QMetaObject::invokeMethod(&chooser, "accept");
-        });
+        AnswerFolderDialog(driver, folder);
         window_.Frame3->Cmd打开答题卡文件夹成批阅卷->click();
     }
     ASSERT_EQ(Ws().MarkCount(), 7);

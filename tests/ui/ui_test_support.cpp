@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "app/encoding.h"
 #include "support/temp_home.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace veltora::test {
 
@@ -95,6 +97,14 @@ void CollectMessages(ModalDriver& driver, QStringList& messages) {
     driver.On("QMessageBox", [&messages](QWidget& box) {
         messages << box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
         PressKey(box, Qt::Key_Return);
+    });
+}
+
+void AnswerFolderDialog(ModalDriver& driver, const std::filesystem::path& folder) {
+    driver.On("ChooseFolder", [folder](QWidget& dialog) {
+        auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
+        chooser.setDirectory(PathToQString(folder));
+        QMetaObject::invokeMethod(&chooser, "accept");
     });
 }
 

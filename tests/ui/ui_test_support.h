@@ -69,6 +69,9 @@ const std::filesystem::path& SaneConfigFolder();
 // outlive the driver).
 void CollectMessages(ModalDriver& driver, QStringList& messages);
 
+// Answers the folder dialog by choosing `folder`.
+void AnswerFolderDialog(ModalDriver& driver, const std::filesystem::path& folder);
+
 }  // namespace veltora::test
 
 // Readable QString values in test failure messages.
