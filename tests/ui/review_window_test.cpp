@@ -1,7 +1,6 @@
 // The review of doubtful readings driven as a teacher drives it: a sheet read with two
 // options where the key has one is listed first, the teacher types the right answer and
 // presses Enter, and the score, the marking list and the saved score set show it.
-#include <QFileDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@
 #include "files/score_set_file.h"
 #include "recognition/image_file.h"
 #include "reports/qt/qimage_raster.h"
-#include "reports/qt/sheet_renderer.h"
 #include "support/temp_home.h"
 #include "ui/main_window.h"
 #include "ui/marking_area.h"
@@ -18,6 +16,7 @@
 #include "ui/marking_list_model.h"
 #include "ui/qt_text.h"
 #include "ui/review_window.h"
+#include "drawn_sheet.h"
 #include "ui_test_support.h"
 #include "workflow/review_corrections.h"
 
@@ -38,21 +37,10 @@ protected:
         // Sheet 2 holds the key and a second option on question 1: doubtful, and scored 0.
         const std::pair<const char*, std::string> sheets[] = {{"20250301", key_}, {"20250302", key_ + wrong_}};
         fs::create_directories(folder_);
-        std::string error;
-        for (const auto& [number, answer] : sheets) {
-            auto design = MakeSheetSpec(context_, "XuanZe60_KaoHao8", error);
-            ASSERT_TRUE(design) << error;
-            design->dpi = 100;
-            ASSERT_TRUE(MarkExamineeNumber(*design, number, error)) << error;
-            ASSERT_TRUE(MarkAnswers(*design, {answer}, error)) << error;
-            ASSERT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), folder_ / (std::string(number) + ".bmp")));
-        }
+        for (const auto& [number, answer] : sheets)
+            ASSERT_TRUE(SaveBmp(ToRaster(test::DrawnSheet(context_, number, answer)), folder_ / (std::string(number) + ".bmp")));
         test::ModalDriver driver;
-        driver.On("ChooseFolder", [this](QWidget& dialog) {
-            auto& chooser = *qobject_cast<QFileDialog*>(&dialog);
-            chooser.setDirectory(PathToQString(folder_));
-            QMetaObject::invokeMethod(&chooser, "accept");
-        });
+        test::AnswerFolderDialog(driver, folder_);
         window_.Frame3->Cmd打开答题卡文件夹成批阅卷->click();
         if (auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"))) tip->close();
         ASSERT_EQ(Ws().MarkCount(), 2);
