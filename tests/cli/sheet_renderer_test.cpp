@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "cli/gui_application.h"
+#include "cli/damaged_sheet.h"
 #include "reports/qt/sheet_degradation.h"
 #include "support/shipped_templates.h"
 #include "support/temp_home.h"
@@ -38,16 +38,9 @@ GridCell Cell(const ItemLayout& item, int position) {
 
 class RenderedTemplate : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        test::EnsureGuiApplication();
-        std::string error;
-        auto design = MakeSheetSpec(context_, GetParam(), error);
-        ASSERT_TRUE(design) << error;
-        spec_ = *design;
-    }
+    void SetUp() override { spec_ = test::ShippedSheetSpec(GetParam()); }
     double Window() const { return 0.2 * spec_.layout.pitchX * spec_.dpi / 25.4; }
 
-    AppContext context_{test::AssembledHome()};
     SheetSpec spec_;
 };
 
@@ -113,14 +106,7 @@ INSTANTIATE_TEST_SUITE_P(DaTiKa, RenderedTemplate, ::testing::ValuesIn(test::Shi
 
 class SheetMarks : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::EnsureGuiApplication();
-        std::string error;
-        auto design = MakeSheetSpec(context_, "XuanZe60_KaoHao8", error);
-        ASSERT_TRUE(design) << error;
-        spec_ = *design;
-    }
-    AppContext context_{test::AssembledHome()};
+    void SetUp() override { spec_ = test::ShippedSheetSpec("XuanZe60_KaoHao8"); }
     SheetSpec spec_;
 };
 
