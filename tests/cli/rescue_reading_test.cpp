@@ -6,6 +6,7 @@
 
 #include "cli/damaged_sheet.h"
 #include "cli/gui_application.h"
+#include "recognition/opencv/rescue_frame_finder.h"
 #include "recognition/recognition_diagnostics.h"
 #include "recognition/self_check.h"
 #include "reports/qt/qimage_raster.h"
@@ -134,6 +135,23 @@ TEST(SelfCheck, FailsTheMethodsDriftingGridOnASlantedPhotograph) {
         EXPECT_FALSE(check.passed) << templateName << ": drift " << check.lawDrift << ", head rows " << check.headDrift;
     }
     EXPECT_GT(misread, 0) << "no template is misread at this slant any more";
+}
+
+// A shadow whose edge crosses the frame of a sheet photographed at a slant: the frame is
+// found where it is found without the shadow.
+TEST(RescueFrameFinder, AShadowAcrossTheFrameLeavesItsCornersInPlace) {
+    for (const std::string& templateName : test::ShippedTemplateNames()) {
+        const test::FilledSheet filled = FillSheet(templateName);
+        const QImage slanted = Keystone(RotateAboutCentre(RenderSheet(filled.design), 6), 0.75);
+        const std::optional<FrameQuad> lit = FindFrameInnerEdge(ToRaster(slanted));
+        const std::optional<FrameQuad> shaded = FindFrameInnerEdge(ToRaster(ShadowEdge(slanted, 0.6, 15, 0.35, 12)));
+        ASSERT_TRUE(lit) << templateName;
+        ASSERT_TRUE(shaded) << templateName;
+        for (const auto corner : {&FrameQuad::tl, &FrameQuad::tr, &FrameQuad::bl, &FrameQuad::br}) {
+            EXPECT_NEAR(((*shaded).*corner).x, ((*lit).*corner).x, 1.5) << templateName;
+            EXPECT_NEAR(((*shaded).*corner).y, ((*lit).*corner).y, 1.5) << templateName;
+        }
+    }
 }
 
 TEST(RescueReading, APictureWithoutAFrameStaysUnrecognisedAndKeepsTheMethodsFindings) {

@@ -25,6 +25,9 @@ constexpr int kReducedSide = 500;
 constexpr double kMinFrameShare = 0.04;
 // Share of a side's profiles that must look like the frame's border.
 constexpr double kMinFrameLikeShare = 0.7;
+// Wider than any printed line, bubble or mark of a sheet filling the reduced picture, and
+// narrow against a shadow or the desk.
+constexpr int kLightWindow = 15;
 
 // Mean grey of the f × f block's four central pixels, per block: the picture reduced by f.
 cv::Mat ReducedGrey(const Raster& image, int f) {
@@ -110,6 +113,16 @@ bool FrameLike(const cv::Mat& reduced, const FrameQuad& quad) {
         if (frameLike < kMinFrameLikeShare * kProfiles) return false;
     }
     return true;
+}
+
+// The reduced picture divided by the light falling on it: a grey closing wider than any
+// printing keeps only the paper's (and the desk's) own brightness, so the edge of a shadow
+// across the sheet leaves no outline to merge with the frame's.
+cv::Mat EvenedLight(const cv::Mat& reduced) {
+    cv::Mat light, evened;
+    cv::morphologyEx(reduced, light, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {kLightWindow, kLightWindow}));
+    cv::divide(reduced, light, evened, 255);
+    return evened;
 }
 
 // The frame's inner edge among the ink outlines of the reduced picture: the largest
@@ -208,7 +221,7 @@ std::optional<FrameQuad> FindFrameInnerEdge(const Raster& image) {
     const int f = std::max(1, (std::max(image.Width(), image.Height()) + kReducedSide - 1) / kReducedSide);
     const cv::Mat reduced = ReducedGrey(image, f);
     if (reduced.cols < 16 || reduced.rows < 16) return std::nullopt;
-    const std::optional<FrameQuad> coarse = CoarseFrame(reduced);
+    const std::optional<FrameQuad> coarse = CoarseFrame(EvenedLight(reduced));
     if (!coarse) return std::nullopt;
 
     // Reduced pixel (x, y) stands for the full pixels from (x·f, y·f).
