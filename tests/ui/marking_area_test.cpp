@@ -38,11 +38,10 @@ std::string NumberOf(int sheet) {
     return std::to_string(20250300 + sheet);
 }
 
-// Twenty rendered sheets, drawn once for the whole test program.
+// Twenty rendered sheets, drawn once for the whole test program and removed at its end.
 const fs::path& ClassFolder() {
+    static const test::TempHome images(false);
     static const fs::path folder = [] {
-        const fs::path images = fs::temp_directory_path() / ("veltora-class-" + std::to_string(::getpid()));
-        fs::create_directories(images);
         const AppContext context(test::AssembledHome());
         for (int sheet = 1; sheet <= 20; ++sheet) {
             const QImage drawn =
@@ -51,7 +50,7 @@ const fs::path& ClassFolder() {
             std::snprintf(name, sizeof name, "s%02d.bmp", sheet);
             EXPECT_TRUE(SaveBmp(ToRaster(drawn), images / name));
         }
-        return images;
+        return images.Path();
     }();
     return folder;
 }

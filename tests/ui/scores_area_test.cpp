@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
-#include <unistd.h>
 
 #include <map>
 
@@ -29,9 +28,8 @@ namespace fs = std::filesystem;
 // Seven sheets: six pupils of the sample roster (two of them with the same answers) and
 // one number that is not on it.
 const fs::path& ClassFolder() {
+    static const TempHome images(false);  // removed when the program ends
     static const fs::path folder = [] {
-        const fs::path images = fs::temp_directory_path() / ("veltora-scores-" + std::to_string(::getpid()));
-        fs::create_directories(images);
         const AppContext context(AssembledHome());
         const std::vector<std::pair<std::string, std::string>> sheets = {
             {"20250301", "A,B,C,D"},     {"20250302", "B,B,C"},        {"20250303", "C,C,C,C,C,C"},
@@ -40,7 +38,7 @@ const fs::path& ClassFolder() {
         };
         for (const auto& [number, answers] : sheets)
             EXPECT_TRUE(SaveBmp(ToRaster(DrawnSheet(context, number, answers)), images / ("s" + number + ".bmp")));
-        return images;
+        return images.Path();
     }();
     return folder;
 }
