@@ -6,6 +6,7 @@
 // stay readable afterwards (also after a failure) for display and diagnostics.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "recognition/cell_centres.h"
@@ -65,6 +66,9 @@ public:
     // from the method's corner test. True when the sheet could be read; Rescued() then holds.
     bool ReadPlacedGrid(const Raster& image, const TemplateModel& model, const FrameQuad& innerEdge);
     bool Rescued() const { return rescued_; }
+    // The map the rescue placed the grid with: template cell (column, row) spans
+    // [column - 1, column] × [row - 1, row] of its plane. Nothing unless Rescued().
+    std::optional<Homography> PlacedGrid() const { return rescued_ ? placedGrid_ : std::nullopt; }
 
     // True when a value of the current sheet did not fit its 16-bit storage or a division
     // had no defined result; the sheet is then not recognisable.
@@ -156,6 +160,7 @@ private:
     CellCentres centres_;
     GridLevels levels_;
     bool rescued_ = false;
+    std::optional<Homography> placedGrid_;
 };
 
 }  // namespace veltora

@@ -59,6 +59,7 @@ bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model,
         const std::optional<Homography> map =
             Homography::RectangleToQuad(model.cardColumns, model.cardRows, at[0], at[1], at[2], at[3]);
         if (!map) return Fail(RecognitionStage::kSidePoints);
+        placedGrid_ = map;
         // The window runs along image x: that is the template's columns upright or upside
         // down, its rows after a quarter turn.
         const bool turned = orientation_ < kMarkTopRight;
@@ -73,6 +74,7 @@ bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model,
                 cellWidth_ = width;
                 cellHeight_ = height;
                 const Point16 p = RefineCentre({Nearest16(centre.x), Nearest16(centre.y)}, Nearest16(height / 6));
+                centres_.Set(column, row, p);
                 darkness_.Set(column, row, CellMeanGreyOver(p, width));
             }
         }

@@ -1,6 +1,7 @@
 #include "scoring/overlay_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/ascii_case.h"
@@ -8,6 +9,7 @@
 #include "recognition/examinee_number.h"
 #include "scoring/mark_decision.h"
 #include "scoring/score_sheet.h"
+#include "scoring/sheet_doubt.h"
 
 namespace veltora {
 namespace {
@@ -41,13 +43,13 @@ CellTone QuestionCellTone(const OverlayQuestion& q, bool filled, bool inKey) {
 }
 
 OverlayQuestion ReadQuestion(const Recogniser& r, const TemplateModel& model, int number, const std::string& key,
-                             bool doubtful) {
+                             float margin, float limit) {
     OverlayQuestion q;
     q.number = number;
     q.key = TrimSpaces(key);
     q.answer = DecideAnswer(model, number, r.Darkness(), r.Levels());
     q.wrong = !q.key.empty() && q.answer != q.key;
-    q.doubtful = doubtful;
+    q.doubtful = JudgeQuestion(number, margin, q.key, q.answer, limit).Doubtful();
     const ItemLayout& item = model.questions[static_cast<std::size_t>(number)];
     const std::vector<bool> filled = FilledOptions(model, number, r.Darkness(), r.Levels());
     for (std::size_t j = 0; j < filled.size(); ++j) {
@@ -57,22 +59,41 @@ OverlayQuestion ReadQuestion(const Recogniser& r, const TemplateModel& model, in
     return q;
 }
 
-OverlayDigit ReadDigit(const Recogniser& r, const TemplateModel& model, const ItemLayout& item) {
+OverlayDigit ReadDigit(const Recogniser& r, const TemplateModel& model, const ItemLayout& item, float margin,
+                       float limit) {
     OverlayDigit digit;
     const std::optional<std::array<bool, kCellsPerDigit>> marked = MarkedDigitCells(r.Darkness(), item);
     if (!marked) return digit;
     const bool readable = std::count(marked->begin(), marked->end(), true) == 1;
+    digit.doubtful = !readable || NarrowMargin(margin, limit);
     for (int k = 0; k < kCellsPerDigit; ++k) {
         const bool filled = (*marked)[static_cast<std::size_t>(k)];
         if (readable && filled) digit.text = ReturnText(model, item.returnSet, k + 1);
-        const CellTone tone = !readable ? CellTone::kDoubtful : filled ? CellTone::kFilled : CellTone::kEmpty;
+        const CellTone tone = digit.doubtful ? CellTone::kDoubtful : filled ? CellTone::kFilled : CellTone::kEmpty;
         digit.cells.push_back({CellCentre(r, item, k), filled, tone});
     }
     return digit;
 }
 
-// The grid lines placed along the sides: each joins the two ends of one line.
-std::vector<GridLine> GridLines(const Recogniser& r) {
+Point16 ToPoint16(PointD p) {
+    const auto clamp = [](double v) { return static_cast<std::int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); };
+    return {clamp(p.x), clamp(p.y)};
+}
+
+// The rescue's grid: the template's cell borders, head rows included, through its map.
+std::vector<GridLine> PlacedGridLines(const Homography& map, const TemplateModel& model) {
+    std::vector<GridLine> lines;
+    const double top = -model.cardHeadRows, bottom = model.cardRows, right = model.cardColumns;
+    for (int v = -model.cardHeadRows; v <= model.cardRows; ++v)
+        lines.push_back({ToPoint16(map.Map(0, v)), ToPoint16(map.Map(right, v))});
+    for (int u = 0; u <= model.cardColumns; ++u)
+        lines.push_back({ToPoint16(map.Map(u, top)), ToPoint16(map.Map(u, bottom))});
+    return lines;
+}
+
+// The grid lines the method placed along the sides: each joins the two ends of one line.
+std::vector<GridLine> GridLines(const Recogniser& r, const TemplateModel& model) {
+    if (const std::optional<Homography> map = r.PlacedGrid()) return PlacedGridLines(*map, model);
     std::vector<GridLine> lines;
     const auto join = [&lines](const SidePointArray& from, const SidePointArray& to) {
         // The flags of lines up to 100 are cleared before every sheet; beyond, they may be stale.
@@ -93,7 +114,7 @@ std::vector<std::string> ScoredKeys(const Workspace& ws) {
 }
 
 SheetOverlay BuildSheetOverlay(const Recogniser& r, const TemplateModel& model, const std::vector<std::string>& keys,
-                               const std::vector<bool>& doubtful) {
+                               float limit) {
     SheetOverlay overlay;
     overlay.imageWidth = r.ImageWidth();
     overlay.imageHeight = r.ImageHeight();
@@ -101,16 +122,22 @@ SheetOverlay BuildSheetOverlay(const Recogniser& r, const TemplateModel& model, 
     overlay.recognised = true;
     for (const Corner* corner : {&r.CornerTL(), &r.CornerTR(), &r.CornerBR(), &r.CornerBL()})
         overlay.corners.push_back({corner->x, corner->y});
-    overlay.grid = GridLines(r);
+    overlay.grid = GridLines(r, model);
     overlay.cellWidth = r.CellWidth();
     overlay.cellHeight = r.CellHeight();
     const int questions = std::min<int>(static_cast<int>(keys.size()), static_cast<int>(model.questions.size()) - 1);
-    for (int q = 1; q <= questions; ++q) {
-        const std::size_t i = static_cast<std::size_t>(q - 1);
-        overlay.questions.push_back(ReadQuestion(r, model, q, keys[i], i < doubtful.size() && doubtful[i]));
-    }
+    const ReadingMargins margins = MeasureMargins(model, questions, r.Darkness(), r.Levels());
+    const auto marginOf = [](const std::vector<float>& all, int item) {
+        const std::size_t i = static_cast<std::size_t>(item - 1);
+        return i < all.size() ? all[i] : kNotMeasured;
+    };
+    for (int q = 1; q <= questions; ++q)
+        overlay.questions.push_back(
+            ReadQuestion(r, model, q, keys[static_cast<std::size_t>(q - 1)], marginOf(margins.questions, q), limit));
     const int digits = std::min<int>(model.idDigitNumber, static_cast<int>(model.digits.size()) - 1);
-    for (int d = 1; d <= digits; ++d) overlay.digits.push_back(ReadDigit(r, model, model.digits[static_cast<std::size_t>(d)]));
+    for (int d = 1; d <= digits; ++d)
+        overlay.digits.push_back(
+            ReadDigit(r, model, model.digits[static_cast<std::size_t>(d)], marginOf(margins.digits, d), limit));
     return overlay;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recognition/recogniser.h"
+#include "scoring/sheet_doubt.h"
 #include "scoring/workspace.h"
 
 namespace veltora {
@@ -17,7 +18,7 @@ enum class CellTone {
     kFilled,    // read as filled, and the key holds it (or the question has no key)
     kWrong,     // read as filled, and the key does not hold it
     kKey,       // read as empty in a wrong answer, but the key holds it
-    kDoubtful,  // any cell of a doubtful question or an unreadable digit
+    kDoubtful,  // any cell of a doubtful question or digit
 };
 
 struct OverlayCell {
@@ -37,6 +38,7 @@ struct OverlayQuestion {
 
 struct OverlayDigit {
     std::string text;  // the character read; "" when the digit has no mark or several
+    bool doubtful = false;  // unreadable, or read with a narrow margin
     std::vector<OverlayCell> cells;  // the ten cells, 0..9
 };
 
@@ -63,9 +65,11 @@ struct SheetOverlay {
 std::vector<std::string> ScoredKeys(const Workspace& ws);
 
 // The overlay of the sheet `recogniser` read last with `model`: an unrecognised sheet gives
-// an overlay with recognised = false and nothing else. Questions 1..keys.size() are shown;
-// doubtful[i] marks question i + 1 doubtful (missing elements: not doubtful).
+// an overlay with recognised = false and nothing else. Questions 1..keys.size() are shown.
+// Questions and digits are doubtful by the rules the review applies, from the margins of
+// this reading; the grid is the one the reading used (the rescue's perspective map for a
+// rescued sheet).
 SheetOverlay BuildSheetOverlay(const Recogniser& recogniser, const TemplateModel& model,
-                               const std::vector<std::string>& keys, const std::vector<bool>& doubtful);
+                               const std::vector<std::string>& keys, float limit = kDoubtMargin);
 
 }  // namespace veltora

@@ -1,5 +1,6 @@
 #include "scoring/sheet_doubt.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -39,12 +40,8 @@ std::vector<NumberDoubt> NumberDoubts(const Workspace& ws, const NumberCensus& c
     const std::string& number = ws.Rec(s, kRecExamineeNo);
     if (number.empty()) return doubts;  // the template has no number block
     if (number == "0") return {NumberDoubt::kUnreadable};
-    for (const float margin : digitMargins) {
-        if (margin < limit) {
-            doubts.push_back(NumberDoubt::kNarrowDigit);
-            break;
-        }
-    }
+    if (std::ranges::any_of(digitMargins, [limit](float margin) { return NarrowMargin(margin, limit); }))
+        doubts.push_back(NumberDoubt::kNarrowDigit);
     // The same rule as the list's duplicate check: a positive number written twice.
     if (TextToNumber(number) > 0 && census.listed.at(number) > 1) doubts.push_back(NumberDoubt::kDuplicate);
     if (ws.rosterCount > 0 && !census.roster.contains(UpperTrimmed(number))) doubts.push_back(NumberDoubt::kNotOnRoster);
@@ -61,6 +58,11 @@ ReadingMargins MeasureMargins(const TemplateModel& templ, int questions, const D
     return margins;
 }
 
+QuestionDoubt JudgeQuestion(int question, float margin, std::string_view key, std::string_view answer, float limit) {
+    return {.question = question, .margin = margin, .narrow = NarrowMargin(margin, limit),
+            .severalForOneLetterKey = SeveralForOneLetterKey(key, answer)};
+}
+
 bool SeveralForOneLetterKey(std::string_view key, std::string_view answer) {
     return TrimSpaces(key).size() == 1 && TrimSpaces(answer).size() > 1;
 }
@@ -74,12 +76,11 @@ std::vector<SheetDoubt> AssessSheets(const Workspace& ws, float limit) {
         const ReadingMargins& margins = ws.Margins(s);
         SheetDoubt sheet{.entry = s, .questions = {}, .number = NumberDoubts(ws, census, s, margins.digits, limit)};
         for (int q = 1; q <= questions; ++q) {
-            QuestionDoubt doubt{.question = q};
-            if (static_cast<std::size_t>(q) <= margins.questions.size())
-                doubt.margin = margins.questions[static_cast<std::size_t>(q - 1)];
-            doubt.narrow = doubt.margin < limit;
-            doubt.severalForOneLetterKey = SeveralForOneLetterKey(ws.paper.correctAnswer[static_cast<std::size_t>(q)], ws.Answer(q, s));
-            if (doubt.narrow || doubt.severalForOneLetterKey) sheet.questions.push_back(doubt);
+            const std::size_t i = static_cast<std::size_t>(q - 1);
+            const float margin = i < margins.questions.size() ? margins.questions[i] : kNotMeasured;
+            const QuestionDoubt doubt =
+                JudgeQuestion(q, margin, ws.paper.correctAnswer[static_cast<std::size_t>(q)], ws.Answer(q, s), limit);
+            if (doubt.Doubtful()) sheet.questions.push_back(doubt);
         }
         sheets.push_back(std::move(sheet));
     }

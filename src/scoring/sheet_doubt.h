@@ -3,6 +3,7 @@
 // decision came close to deciding otherwise, several options read on a question whose key
 // has one letter, and an examinee number that is unreadable ("0"), read narrowly, shared
 // with another sheet or missing from the roster.
+#include <string_view>
 #include <vector>
 
 #include "recognition/darkness_matrix.h"
@@ -28,7 +29,16 @@ struct QuestionDoubt {
     float margin = kNotMeasured;
     bool narrow = false;                  // margin below the limit
     bool severalForOneLetterKey = false;  // e.g. AB read where the key is A
+    bool Doubtful() const { return narrow || severalForOneLetterKey; }
 };
+
+// The one rule that makes a reading doubtful, shared by the review and the marked-up
+// sheets: a margin below the limit.
+inline bool NarrowMargin(float margin, float limit = kDoubtMargin) { return margin < limit; }
+
+// Question `question`, read as `answer` with `margin` against the paper's `key`.
+QuestionDoubt JudgeQuestion(int question, float margin, std::string_view key, std::string_view answer,
+                            float limit = kDoubtMargin);
 
 enum class NumberDoubt {
     kUnreadable,   // read as "0": a digit without a mark or with several

@@ -166,7 +166,7 @@ void MarkingArea::OpenReview() {
     if (busy_) return;
     HideEditor();
     // Window-modal: the list cannot change under the review.
-    auto* review = new ReviewWindow(ws_, state_.recogniser, ctx_, frame_.window());
+    auto* review = new ReviewWindow(ws_, state_, ctx_, frame_.window());
     review->setAttribute(Qt::WA_DeleteOnClose);
     connect(review, &ReviewWindow::AnswerSettled, this, [this](int entry) {
         const int row = list_->RowOfEntry(entry);
@@ -198,7 +198,7 @@ void MarkingArea::MarkUpList() {
     const std::filesystem::path first = Trimmed(ws_.Rec(EntryOfRow(ws_, 1), kRecImage));
     const auto folder = host_.ChooseFolder(MainText(ctx_, "XUANZEBIAOZHUWENJIANJIA"), first.parent_path());
     if (!folder) return;
-    MarkUpJob job = PlanListMarkUp(ws_, ctx_, state_.recogniser, *folder);
+    MarkUpJob job = PlanListMarkUp(ws_, ctx_, state_, *folder);
     const int total = static_cast<int>(job.sheets.size());
     markUpStop_ = false;
     SetBusy(true, true);
@@ -336,7 +336,7 @@ void MarkingArea::ShowSheetOverlay(int entry) {
     // A copy of the marking recogniser, so a sheet whose corners tie reads with the
     // orientation the marking carried over.
     Recogniser reader = state_.recogniser;
-    SheetOverlay overlay = ReadOverlay(MakeOverlayBasis(ws_), reader, state_.sheetImage);
+    SheetOverlay overlay = ReadOverlay(MakeOverlayBasis(ws_, state_.rescue), reader, state_.sheetImage);
     overlay.caption = OverlayCaption(ws_, ctx_, entry);
     frame_.Picture2->ShowOverlay(std::move(overlay));
 }

@@ -20,8 +20,8 @@ constexpr int kCropHeight = 56;  // pixels on screen
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(Workspace& ws, const Recogniser& like, const AppContext& ctx, QWidget* parent)
-    : QDialog(parent), ws_(ws), like_(like), ctx_(ctx), sheets_(new ReviewSheetsModel(ws, ctx, this)) {
+ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const AppContext& ctx, QWidget* parent)
+    : QDialog(parent), ws_(ws), marking_(marking), ctx_(ctx), sheets_(new ReviewSheetsModel(ws, ctx, this)) {
     setObjectName(QStringLiteral("frm存疑复核"));
     setWindowTitle(Text(kReviewCommandKey));
     Grid存疑答题卡 = MakeChild<QTableView>(this, QStringLiteral("Grid存疑答题卡"));
@@ -153,7 +153,7 @@ void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
     options_.clear();
     if (question < 1) return;
     if (locatedEntry_ != sheet.entry) {
-        located_ = LocateSheet(ws_, like_, sheet.entry);
+        located_ = LocateSheet(ws_, marking_, sheet.entry);
         locatedEntry_ = sheet.entry;
     }
     const std::vector<CellAddress> cells = QuestionCells(ws_.templ, question);

@@ -25,8 +25,9 @@ class ReviewSheetsModel;
 class ReviewWindow : public QDialog {
     Q_OBJECT
 public:
-    // `like`: the marking recogniser, whose orientation a sheet with tied corners keeps.
-    ReviewWindow(Workspace& ws, const Recogniser& like, const AppContext& ctx, QWidget* parent);
+    // `marking`: how marking reads a sheet (its recogniser, whose orientation a sheet with
+    // tied corners keeps, and whether the rescue reading may run).
+    ReviewWindow(Workspace& ws, const MarkingState& marking, const AppContext& ctx, QWidget* parent);
 
     QTableView* Grid存疑答题卡;
     QLabel* Lab存疑题目;
@@ -69,7 +70,7 @@ private:
     QString Text(std::string_view key) const;
 
     Workspace& ws_;
-    const Recogniser& like_;
+    const MarkingState& marking_;
     const AppContext& ctx_;
     ReviewSheetsModel* sheets_;
     std::vector<Item> items_;

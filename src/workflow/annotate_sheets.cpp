@@ -7,16 +7,20 @@
 #include "workflow/image_prefetcher.h"
 #include "workflow/marking_keys.h"
 #include "workflow/marking_steps.h"
+#include "workflow/read_sheet.h"
 
 namespace veltora {
 
 namespace fs = std::filesystem;
 
-OverlayBasis MakeOverlayBasis(const Workspace& ws) { return {ws.templ, ScoredKeys(ws)}; }
+OverlayBasis MakeOverlayBasis(const Workspace& ws, const RescuePass& rescue) {
+    return {ws.templ, ScoredKeys(ws), rescue.enabled};
+}
 
 SheetOverlay ReadOverlay(const OverlayBasis& basis, Recogniser& recogniser, const Raster& image) {
-    recogniser.RecogniseSheet(image, basis.model);
-    return BuildSheetOverlay(recogniser, basis.model, basis.keys, {});
+    RescuePass rescue{.enabled = basis.rescue};
+    RecogniseAsMarking(recogniser, image, basis.model, rescue);
+    return BuildSheetOverlay(recogniser, basis.model, basis.keys);
 }
 
 std::vector<std::string> OverlayCaption(const Workspace& ws, const AppContext& ctx, int entry) {
@@ -43,8 +47,8 @@ fs::path MarkedUpFileName(const fs::path& folder, const fs::path& image, std::se
     return folder / name;
 }
 
-MarkUpJob PlanListMarkUp(const Workspace& ws, const AppContext& ctx, const Recogniser& marking, const fs::path& folder) {
-    MarkUpJob job{MakeOverlayBasis(ws), marking, {}};
+MarkUpJob PlanListMarkUp(const Workspace& ws, const AppContext& ctx, const MarkingState& marking, const fs::path& folder) {
+    MarkUpJob job{MakeOverlayBasis(ws, marking.rescue), marking.recogniser, {}};
     std::set<std::string> taken;
     for (int row = 1; row <= ws.MarkCount(); ++row) {
         const int entry = EntryOfRow(ws, row);

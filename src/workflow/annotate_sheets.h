@@ -16,6 +16,7 @@
 #include "recognition/recogniser.h"
 #include "scoring/overlay_model.h"
 #include "scoring/workspace.h"
+#include "workflow/marking_state.h"
 
 namespace veltora {
 
@@ -23,10 +24,12 @@ namespace veltora {
 struct OverlayBasis {
     TemplateModel model;
     std::vector<std::string> keys;  // of the scored questions
+    bool rescue = true;             // whether marking may read a sheet by the rescue reading
 };
-OverlayBasis MakeOverlayBasis(const Workspace& ws);
+OverlayBasis MakeOverlayBasis(const Workspace& ws, const RescuePass& rescue);
 
-// Reads `image` with `recogniser` and returns its overlay (without a caption).
+// Reads `image` with `recogniser` as marking reads it and returns its overlay (without a
+// caption).
 SheetOverlay ReadOverlay(const OverlayBasis& basis, Recogniser& recogniser, const Raster& image);
 
 // The caption of list entry `entry`: its image file's name, then its examinee number and
@@ -58,7 +61,7 @@ struct MarkUpJob {
 };
 
 // The listed sheets in list order, each to a file of its own in `folder`.
-MarkUpJob PlanListMarkUp(const Workspace& ws, const AppContext& ctx, const Recogniser& marking,
+MarkUpJob PlanListMarkUp(const Workspace& ws, const AppContext& ctx, const MarkingState& marking,
                          const std::filesystem::path& folder);
 
 struct MarkUpOutcome {

@@ -25,14 +25,18 @@ bool Rescue(Recogniser& recogniser, const Raster& image, const TemplateModel& mo
 
 }  // namespace
 
-bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image, RescuePass& rescue) {
-    const bool method = recogniser.RecogniseSheet(image, ws.templ);
+bool RecogniseAsMarking(Recogniser& recogniser, const Raster& image, const TemplateModel& model, RescuePass& rescue) {
+    const bool method = recogniser.RecogniseSheet(image, model);
     // A template or an image beyond the data model is refused whichever way it is read.
     const bool refused = recogniser.Stage() == RecognitionStage::kTemplate || recogniser.Stage() == RecognitionStage::kImage;
-    const bool plausible = method && CheckPlacedGrid(recogniser, ws.templ).passed;
+    const bool plausible = method && CheckPlacedGrid(recogniser, model).passed;
     // The method's own reading stands when the rescue is off or cannot read the sheet.
-    const bool rescued = !plausible && !refused && rescue.enabled && Rescue(recogniser, image, ws.templ, rescue);
-    if (!method && !rescued) return false;
+    const bool rescued = !plausible && !refused && rescue.enabled && Rescue(recogniser, image, model, rescue);
+    return method || rescued;
+}
+
+bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image, RescuePass& rescue) {
+    if (!RecogniseAsMarking(recogniser, image, ws.templ, rescue)) return false;
     ws.lastExamineeNo = recogniser.LastExamineeNo();
     ws.SetRescued(ws.currentSheet, recogniser.Rescued());
     MarkDecision(ws, ws.currentSheet, recogniser.Darkness(), recogniser.Levels());

@@ -15,6 +15,12 @@ struct RescuePass {
     int rescued = 0;  // sheets it read
 };
 
+// Recognises `image` with `model` as marking does: the method, then the rescue reading
+// when `rescue` allows it and the method failed or read implausibly. True when the sheet
+// was read; Rescued() tells by which. Touches no table, so a sheet can be read again for
+// showing it.
+bool RecogniseAsMarking(Recogniser& recogniser, const Raster& image, const TemplateModel& model, RescuePass& rescue);
+
 // Recognises `image` with the workspace's template. On success sets lastExamineeNo,
 // stores the answers, score, reading margins and rescued flag of ws.currentSheet and sets
 // lastScoreText; true. On failure nothing of the workspace changes; false. The recogniser keeps its values

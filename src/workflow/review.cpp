@@ -8,6 +8,7 @@
 #include "app/trim_spaces.h"
 #include "scoring/score_sheet.h"
 #include "workflow/image_prefetcher.h"
+#include "workflow/read_sheet.h"
 #include "workflow/review_corrections.h"
 
 namespace veltora {
@@ -92,12 +93,13 @@ bool SettleAnswer(Workspace& ws, int entry, int question, const std::string& ans
     return true;
 }
 
-std::optional<LocatedSheet> LocateSheet(const Workspace& ws, const Recogniser& like, int entry) {
+std::optional<LocatedSheet> LocateSheet(const Workspace& ws, const MarkingState& marking, int entry) {
     if (entry < 1 || entry > ws.MarkCount()) return std::nullopt;
     DecodedImage decoded = DecodeImageFile(ws.Rec(entry, kRecImage));
     if (!decoded.image) return std::nullopt;
-    LocatedSheet sheet{std::move(*decoded.image), like};
-    if (!sheet.recogniser.RecogniseSheet(sheet.image, ws.templ)) return std::nullopt;
+    LocatedSheet sheet{std::move(*decoded.image), marking.recogniser};
+    RescuePass rescue{.enabled = marking.rescue.enabled};
+    if (!RecogniseAsMarking(sheet.recogniser, sheet.image, ws.templ, rescue)) return std::nullopt;
     return sheet;
 }
 

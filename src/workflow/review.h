@@ -11,6 +11,7 @@
 #include "recognition/recogniser.h"
 #include "scoring/sheet_doubt.h"
 #include "scoring/workspace.h"
+#include "workflow/marking_state.h"
 
 namespace veltora {
 
@@ -47,14 +48,15 @@ std::optional<std::string> AnswerFromLetters(const TemplateModel& templ, int que
 // stored.
 bool SettleAnswer(Workspace& ws, int entry, int question, const std::string& answer);
 
-// The sheet image of `entry` recognised again on a copy of `like` (so a sheet whose corners
-// tie keeps the orientation marking used), for showing where each cell was measured. The
-// marking state is untouched. Nothing when the file is gone, unreadable or not recognised.
+// The sheet image of `entry` recognised again as marking reads it, on a copy of the marking
+// recogniser (so a sheet whose corners tie keeps the orientation marking used), for showing
+// where each cell was measured. The marking state is untouched. Nothing when the file is
+// gone, unreadable or not recognised.
 struct LocatedSheet {
     Raster image;
     Recogniser recogniser;
 };
-std::optional<LocatedSheet> LocateSheet(const Workspace& ws, const Recogniser& like, int entry);
+std::optional<LocatedSheet> LocateSheet(const Workspace& ws, const MarkingState& marking, int entry);
 
 // The cells of `question` as (column, row): the reference cell before the first option,
 // then the options in order; none when one of them lies outside the darkness matrix (the

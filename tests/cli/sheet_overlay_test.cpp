@@ -1,6 +1,7 @@
 // The marked-up sheet of a rendered sheet with known answers against a key: which cells are
-// drawn filled, wrong, as the missed key, or doubtful; where the recogniser measured them;
-// and that the drawing puts those colours on the picture.
+// drawn filled, wrong, as the missed key, or doubtful (by the review's rules: a partly filled
+// bubble, several options on a one-letter key); where the recogniser measured them, on a
+// rescued sheet too; and that the drawing puts those colours on the picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,18 +12,24 @@
 #include "reports/qt/overlay_painter.h"
 #include "reports/qt/qimage_raster.h"
 #include "scoring/overlay_model.h"
+#include "workflow/annotate_sheets.h"
 
 namespace veltora {
 namespace {
 
 constexpr const char* kTemplate = "XuanZe60_KaoHao8";
 constexpr const char* kNumber = "31415926";
+constexpr double kNearThreshold = 0.35;  // of a bubble filled: where the filled test decides
+
+GridCell OptionCell(const ItemLayout& item, int option) {
+    return item.orientation == 1 ? GridCell{item.x, item.y + option} : GridCell{item.x + option, item.y};
+}
 
 using T = CellTone;
 const T E = T::kEmpty, F = T::kFilled, W = T::kWrong, K = T::kKey, D = T::kDoubtful;
 
 struct QuestionCase {
-    const char* marked;
+    const char* marked;  // nullptr: option A partly filled, which may read either way
     const char* key;
     bool doubtful;
     bool wrong;
@@ -33,11 +40,13 @@ const QuestionCase kCases[] = {
     {"A", "A", false, false, {F, E, E, E}},   // right
     {"B", "A", false, true, {K, W, E, E}},    // wrong: the key's bubble shown where it was
     {"", "C", false, true, {E, E, K, E}},     // left blank
-    {"AB", "A", false, true, {F, W, E, E}},   // one bubble too many
+    {"AB", "AC", false, true, {F, W, K, E}},  // one bubble too many, one missed
     {"A", "AB", false, true, {F, K, E, E}},   // one bubble too few
     {"D", "", false, false, {E, E, E, F}},    // no key: nothing is wrong
     {"B", "a", false, true, {K, W, E, E}},    // the key's letter case does not matter for the bubbles
-    {"C", "A", true, true, {D, D, D, D}},     // doubtful outranks everything
+    {"AB", "A", true, true, {D, D, D, D}},    // several options on a one-letter key: doubtful outranks wrong
+    {nullptr, "A", true, false, {D, D, D, D}},  // a narrow margin, whatever it reads
+    {nullptr, "", true, false, {D, D, D, D}},
 };
 
 class SheetOverlayTest : public ::testing::TestWithParam<int> {
@@ -45,17 +54,18 @@ protected:
     void SetUp() override {
         design_ = test::ShippedSheetSpec(kTemplate);
         std::vector<std::string> answers;
-        for (const QuestionCase& c : kCases) {
-            answers.push_back(c.marked);
-            keys_.push_back(c.key);
-            doubtful_.push_back(c.doubtful);
+        for (std::size_t q = 0; q < std::size(kCases); ++q) {
+            answers.push_back(kCases[q].marked != nullptr ? kCases[q].marked : "");
+            keys_.push_back(kCases[q].key);
+            if (kCases[q].marked == nullptr)
+                design_.scribbles.push_back({OptionCell(design_.model.questions[q + 1], 0), ScribbleKind::kPartial, kNearThreshold});
         }
         std::string error;
         ASSERT_TRUE(test::MarkSheet(design_, answers, kNumber, error)) << error;
         image_ = ToRaster(test::DamagedSheet(design_, {.turnClockwise = GetParam()}));
         ASSERT_TRUE(recogniser_.RecogniseSheet(image_, design_.model))
             << FormatDiagnostics(Diagnose(recogniser_, design_.model));
-        overlay_ = BuildSheetOverlay(recogniser_, design_.model, keys_, doubtful_);
+        overlay_ = BuildSheetOverlay(recogniser_, design_.model, keys_);
     }
 
     // Where the renderer drew a cell, in the pixels of the turned image.
@@ -69,7 +79,6 @@ protected:
 
     SheetSpec design_;
     std::vector<std::string> keys_;
-    std::vector<bool> doubtful_;
     Raster image_;
     Recogniser recogniser_;
     SheetOverlay overlay_;
@@ -82,16 +91,18 @@ TEST_P(SheetOverlayTest, EveryOptionCellCarriesItsReadingAndItsVerdict) {
         const QuestionCase& c = kCases[q];
         const OverlayQuestion& shown = overlay_.questions[q];
         SCOPED_TRACE("question " + std::to_string(q + 1));
-        EXPECT_EQ(shown.answer, c.marked);
-        EXPECT_EQ(shown.wrong, c.wrong);
         EXPECT_EQ(shown.doubtful, c.doubtful);
         ASSERT_GE(shown.options.size(), c.tones.size());
         for (std::size_t j = 0; j < shown.options.size(); ++j) {
             const CellTone expected = j < c.tones.size() ? c.tones[j] : c.doubtful ? D : E;
             EXPECT_EQ(shown.options[j].tone, expected) << "option " << j;
+        }
+        if (c.marked == nullptr) continue;
+        EXPECT_EQ(shown.answer, c.marked);
+        EXPECT_EQ(shown.wrong, c.wrong);
+        for (std::size_t j = 0; j < shown.options.size(); ++j)
             EXPECT_EQ(shown.options[j].filled, std::string(c.marked).find(static_cast<char>('A' + j)) != std::string::npos)
                 << "option " << j;
-        }
     }
 }
 
@@ -109,6 +120,7 @@ TEST_P(SheetOverlayTest, CellsAreWhereTheRendererDrewThemAndTheNumberIsRead) {
     ASSERT_EQ(overlay_.digits.size(), std::string_view(kNumber).size());
     for (std::size_t d = 0; d < overlay_.digits.size(); ++d) {
         EXPECT_EQ(overlay_.digits[d].text, std::string(1, kNumber[d])) << "digit " << d + 1;
+        EXPECT_FALSE(overlay_.digits[d].doubtful) << "digit " << d + 1;
         EXPECT_EQ(overlay_.digits[d].cells[static_cast<std::size_t>(kNumber[d] - '0')].tone, F);
     }
     const TemplateModel& m = design_.model;
@@ -136,7 +148,7 @@ TEST_P(SheetOverlayTest, TheDrawingShowsWrongInRedDoubtfulInAmberAndRightInGreen
     };
     const OverlayCell& right = overlay_.questions[0].options[0];
     const OverlayCell& wrong = overlay_.questions[1].options[1];
-    const OverlayCell& doubtful = overlay_.questions[7].options[2];
+    const OverlayCell& doubtful = overlay_.questions[7].options[2];  // several on a one-letter key
     EXPECT_TRUE(near(RingColour(marked, overlay_, right.centre), T::kFilled));
     EXPECT_TRUE(near(RingColour(marked, overlay_, wrong.centre), T::kWrong));
     EXPECT_TRUE(near(RingColour(marked, overlay_, doubtful.centre), T::kDoubtful));
@@ -145,13 +157,52 @@ TEST_P(SheetOverlayTest, TheDrawingShowsWrongInRedDoubtfulInAmberAndRightInGreen
 INSTANTIATE_TEST_SUITE_P(UprightAndUpsideDown, SheetOverlayTest, ::testing::Values(0, 180),
                          [](const auto& info) { return info.param == 0 ? "Upright" : "UpsideDown"; });
 
+// A sheet turned beyond the frame method's reach is read by the rescue: its rings sit on the
+// bubbles the pupil filled and its grid runs from corner to corner of the frame found.
+TEST(SheetOverlay, ARescuedSheetIsDrawnWhereTheRescueMeasured) {
+    SheetSpec design = test::ShippedSheetSpec(kTemplate);
+    const std::vector<std::string> answers = {"A", "B", "C", "D", "AB", "", "CD", "B"};
+    std::string error;
+    ASSERT_TRUE(test::MarkSheet(design, answers, kNumber, error)) << error;
+    const Raster image = ToRaster(test::DamagedSheet(design, {.rotate = 15}));
+    Recogniser recogniser;
+    const SheetOverlay overlay = ReadOverlay({design.model, {"A", "A", "A", "A", "A", "A", "A", "A"}, true}, recogniser, image);
+    ASSERT_TRUE(overlay.recognised);
+    ASSERT_TRUE(recogniser.Rescued()) << "the method reads this sheet now: turn it further";
+
+    ASSERT_EQ(overlay.questions.size(), answers.size());
+    for (std::size_t q = 0; q < answers.size(); ++q) {
+        EXPECT_EQ(overlay.questions[q].answer, answers[q]) << "question " << q + 1;
+        for (std::size_t j = 0; j < overlay.questions[q].options.size(); ++j) {
+            const Point16 at = overlay.questions[q].options[j].centre;
+            const bool inked = GreyOf(image.ColourAt(at.x, at.y)) < 128;
+            EXPECT_EQ(inked, answers[q].find(static_cast<char>('A' + j)) != std::string::npos)
+                << "question " << q + 1 << " option " << j << " ring at " << at.x << "," << at.y;
+        }
+    }
+    const TemplateModel& m = design.model;
+    ASSERT_EQ(overlay.grid.size(), static_cast<std::size_t>(m.cardHeadRows + m.cardRows + 1 + m.cardColumns + 1));
+    // The outermost grid lines end near the frame's corners, whichever way the sheet lies.
+    const auto nearest = [&overlay](Point16 p) {
+        double best = 1e9;
+        for (const Point16 c : overlay.corners) best = std::min(best, std::hypot(p.x - c.x, p.y - c.y));
+        return best;
+    };
+    // The head rows lie beyond the frame; the grid's first row starts at its edge.
+    const std::size_t firstRow = static_cast<std::size_t>(m.cardHeadRows), lastRow = firstRow + static_cast<std::size_t>(m.cardRows);
+    for (const std::size_t line : {firstRow, lastRow}) {
+        EXPECT_LT(nearest(overlay.grid[line].from), 2 * overlay.cellWidth) << "line " << line;
+        EXPECT_LT(nearest(overlay.grid[line].to), 2 * overlay.cellWidth) << "line " << line;
+    }
+}
+
 TEST(SheetOverlay, AnUnreadableSheetShowsNothingButItsCaption) {
     test::EnsureGuiApplication();
     Recogniser recogniser;
     const Raster blank(400, 300);
     TemplateModel model;
     EXPECT_FALSE(recogniser.RecogniseSheet(blank, model));
-    SheetOverlay overlay = BuildSheetOverlay(recogniser, model, {"A"}, {});
+    SheetOverlay overlay = BuildSheetOverlay(recogniser, model, {"A"});
     EXPECT_FALSE(overlay.recognised);
     EXPECT_TRUE(overlay.questions.empty() && overlay.grid.empty() && overlay.corners.empty());
     overlay.caption = {"blank.jpg"};

@@ -19,7 +19,7 @@ std::string AnnotateOutput::Write(const Workspace& ws, const AppContext& ctx, co
     // The paper is loaded before the first sheet and stays.
     if (!keysTaken_) keys_ = ScoredKeys(ws);
     keysTaken_ = true;
-    SheetOverlay overlay = BuildSheetOverlay(state.recogniser, ws.templ, keys_, {});
+    SheetOverlay overlay = BuildSheetOverlay(state.recogniser, ws.templ, keys_);
     overlay.caption = OverlayCaption(ws, ctx, sheet.entry);
     const std::filesystem::path image = ws.Rec(sheet.entry, kRecImage);
     const std::filesystem::path file = MarkedUpFileName(folder_, image, taken_);

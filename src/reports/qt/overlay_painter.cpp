@@ -48,7 +48,7 @@ void PaintDigitText(QPainter& painter, const SheetOverlay& overlay, const Overla
     font.setPixelSize(std::max(1, static_cast<int>(std::min(overlay.cellWidth, overlay.cellHeight) * 0.8)));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(digit.text.empty() ? ToneColour(CellTone::kDoubtful) : kDigitTextColour);
+    painter.setPen(digit.doubtful ? ToneColour(CellTone::kDoubtful) : kDigitTextColour);
     painter.drawText(box, Qt::AlignCenter, digit.text.empty() ? QStringLiteral("?") : QString::fromStdString(digit.text));
 }
 
