@@ -54,7 +54,12 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     Lab按键说明->setWordWrap(true);
     Lab重新阅卷说明 = MakeChild<QLabel>(this, QStringLiteral("Lab重新阅卷说明"), Text(kReviewRemarkNoteKey));
     Lab重新阅卷说明->setWordWrap(true);
-    for (QLabel* label : {Lab存疑题目, Lab识别答案, Lab标准答案, Lab判读余量, Lab按键说明, Lab重新阅卷说明})
+    Lab重测余量 = MakeChild<QLabel>(this, QStringLiteral("Lab重测余量"), Text(kReviewMeasuringKey));
+    Lab重测余量->setWordWrap(true);
+    Bar重测余量 = MakeChild<QProgressBar>(this, QStringLiteral("Bar重测余量"));
+    Bar重测余量->setAccessibleName(Text(kReviewMeasuringKey));
+    Bar重测余量->setFormat(QStringLiteral("%v/%m"));
+    for (QLabel* label : {Lab存疑题目, Lab识别答案, Lab标准答案, Lab判读余量, Lab按键说明, Lab重新阅卷说明, Lab重测余量})
         label->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto* layout = MakeLayout<QHBoxLayout>(this);
@@ -69,6 +74,8 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     for (QPushButton* button : {Cmd上一个, Cmd确认, Cmd下一个}) buttons->addWidget(button);
     item->addWidget(Lab按键说明);
     item->addStretch(1);
+    item->addWidget(Lab重测余量);
+    item->addWidget(Bar重测余量);
     item->addWidget(Lab重新阅卷说明);
 
     connect(Cmd确认, &QPushButton::clicked, this, &ReviewWindow::Confirm);
@@ -83,6 +90,53 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     resize(1000, 560);
     Rebuild();
     ShowItem(items_.empty() ? -1 : 0);
+    MeasureMissingMargins();
+}
+
+ReviewWindow::~ReviewWindow() { stopMeasuring_ = true; }
+
+void ReviewWindow::MeasureMissingMargins() {
+    MarginJob job = PlanMarginMeasure(ws_, marking_);
+    const int total = static_cast<int>(job.sheets.size());
+    Lab重测余量->setVisible(total > 0);
+    Bar重测余量->setVisible(total > 0);
+    if (total == 0) return;
+    Bar重测余量->setRange(0, total);
+    Bar重测余量->setValue(0);
+    measuring_ = std::jthread([this, job = std::move(job)]() mutable {
+        const auto progress = [this](int done) {
+            QMetaObject::invokeMethod(this, [this, done] { Bar重测余量->setValue(done); }, Qt::QueuedConnection);
+        };
+        std::vector<MeasuredSheet> measured = MeasureMarginsAgain(job, stopMeasuring_, progress);
+        QMetaObject::invokeMethod(this, [this, measured = std::move(measured)] { FinishMeasuring(measured); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void ReviewWindow::FinishMeasuring(const std::vector<MeasuredSheet>& measured) {
+    measuring_.join();
+    Lab重测余量->hide();
+    Bar重测余量->hide();
+    StoreMargins(ws_, measured);
+    // The item on show stays on show with what the teacher typed; the newly doubtful ones
+    // join the list around it.
+    const bool showing = current_ >= 0 && current_ < ItemCount();
+    const std::pair<int, int> shown = showing ? ItemQuestion(items_[static_cast<std::size_t>(current_)]) : std::pair{0, 0};
+    const QString typed = Text更正答案->text();
+    Rebuild();
+    int index = items_.empty() ? -1 : 0;
+    for (std::size_t i = 0; showing && i < items_.size(); ++i)
+        if (ItemQuestion(items_[i]) == shown) index = static_cast<int>(i);
+    ShowItem(index);
+    if (showing && index >= 0 && ItemQuestion(items_[static_cast<std::size_t>(index)]) == shown) {
+        Text更正答案->setText(typed);
+        Text更正答案->selectAll();
+    }
+}
+
+std::pair<int, int> ReviewWindow::ItemQuestion(const Item& item) const {
+    const ReviewSheet& sheet = sheets_->Sheets()[item.sheet];
+    return {sheet.entry, item.question < 0 ? 0 : sheet.questions[static_cast<std::size_t>(item.question)].question};
 }
 
 QString ReviewWindow::Text(std::string_view key) const { return ToQString(ctx_.LangText("main", key)); }

@@ -6,16 +6,24 @@
 //
 // Keys: Enter accepts the answer in the box (the one read, or the one typed or clicked),
 // Page Down goes to the next doubtful item, Page Up back.
+//
+// Sheets without reading margins (a score set opened again) have them measured again from
+// their images on a worker while the window is open; the narrow ones join the list when
+// that is done.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "workflow/review.h"
+#include "workflow/review_margins.h"
 
 namespace veltora {
 
@@ -28,6 +36,7 @@ public:
     // `marking`: how marking reads a sheet (its recogniser, whose orientation a sheet with
     // tied corners keeps, and whether the rescue reading may run).
     ReviewWindow(Workspace& ws, const MarkingState& marking, const AppContext& ctx, QWidget* parent);
+    ~ReviewWindow() override;
 
     QTableView* Grid存疑答题卡;
     QLabel* Lab存疑题目;
@@ -41,6 +50,11 @@ public:
     QPushButton* Cmd下一个;
     QLabel* Lab按键说明;
     QLabel* Lab重新阅卷说明;
+    QLabel* Lab重测余量;        // shown while margins are measured again
+    QProgressBar* Bar重测余量;
+
+    // True while margins are being measured again.
+    bool Measuring() const { return measuring_.joinable(); }
 
     // The option buttons of the current question, in option order.
     const std::vector<QToolButton*>& OptionButtons() const { return options_; }
@@ -64,6 +78,10 @@ private:
     };
 
     void Rebuild();
+    // The sheet entry and question number (0: the number alone) an item shows.
+    std::pair<int, int> ItemQuestion(const Item& item) const;
+    void MeasureMissingMargins();
+    void FinishMeasuring(const std::vector<MeasuredSheet>& measured);
     void ShowItem(int index);
     void ShowCrops(const ReviewSheet& sheet, int question);
     void OnOptionToggled();
@@ -78,6 +96,8 @@ private:
     std::vector<QToolButton*> options_;
     std::optional<LocatedSheet> located_;
     int locatedEntry_ = 0;
+    std::atomic<bool> stopMeasuring_ = false;
+    std::jthread measuring_;  // last: joined before the members it uses go
 };
 
 }  // namespace veltora

@@ -23,6 +23,7 @@ inline constexpr std::string_view kReviewNothingKey = "MEIYOUCUNYI";       // no
 inline constexpr std::string_view kReviewNoImageKey = "CUNYIWUTUXIANG";    // the sheet cannot be located again
 inline constexpr std::string_view kReviewNotAnOptionKey = "FEIBENTIXUANXIANG";
 inline constexpr std::string_view kReviewKeysHelpKey = "FUHEANJIAN";       // the keyboard keys
+inline constexpr std::string_view kReviewMeasuringKey = "CHONGCEPANDUYULIANG";  // margins measured again
 
 inline constexpr std::string_view NumberDoubtKey(NumberDoubt doubt) {
     switch (doubt) {

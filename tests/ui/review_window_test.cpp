@@ -15,6 +15,9 @@
 #include "ui/marking_frame.h"
 #include "ui/marking_list_model.h"
 #include "ui/qt_text.h"
+#include "reports/qt/sheet_renderer.h"
+#include "scoring/score_sheet.h"
+#include "ui/review_sheets_model.h"
 #include "ui/review_window.h"
 #include "drawn_sheet.h"
 #include "ui_test_support.h"
@@ -121,6 +124,54 @@ TEST_F(ReviewWindowTest, MarkingTheSheetAgainReplacesItsCorrections) {
     if (auto* tip = window_.findChild<QWidget*>(QStringLiteral("FormTiShi"))) tip->close();
     EXPECT_EQ(Ws().Answer(1, entry), read_);
     EXPECT_EQ(Ws().Rec(entry, kRecCorrections), "");
+}
+
+// A score set keeps no margins: opened again, the review measures them from the images on a
+// worker, showing its progress, and a narrowly read answer joins the list; a sheet whose
+// image is gone keeps its rule-based doubt.
+TEST_F(ReviewWindowTest, AReopenedScoreSetHasItsMarginsMeasuredAgainFromTheImages) {
+    ASSERT_TRUE(WriteScoreSet(Ws(), context_.Path(kScoreFolder), "reopened"));
+    ReadScoreSet(Ws(), context_.Path(kScoreFolder), "reopened");
+    ASSERT_EQ(Ws().MarkCount(), 2);
+    for (int e = 1; e <= Ws().MarkCount(); ++e) ASSERT_TRUE(Ws().Margins(e).Empty());
+    // Sheet 1's image now carries a bubble of question 2 filled a third: read narrowly, or
+    // otherwise than stored, either way doubtful. Sheet 2's image is gone.
+    std::string error;
+    std::optional<SheetSpec> design = MakeSheetSpec(context_, "XuanZe60_KaoHao8", error);
+    ASSERT_TRUE(design) << error;
+    design->dpi = 100;
+    ASSERT_TRUE(MarkExamineeNumber(*design, "20250301", error) && MarkAnswers(*design, {key_}, error)) << error;
+    const ItemLayout& second = design->model.questions[2];
+    design->scribbles.push_back({{second.x, second.y}, ScribbleKind::kPartial, 0.35});
+    ASSERT_TRUE(SaveBmp(ToRaster(RenderSheet(*design)), folder_ / "20250301.bmp"));
+    fs::remove(folder_ / "20250302.bmp");
+
+    window_.Frame3->Cmd存疑复核->click();
+    auto* review = window_.findChild<ReviewWindow*>(QStringLiteral("frm存疑复核"));
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->Bar重测余量->isVisibleTo(review));
+    EXPECT_TRUE(review->Lab重测余量->isVisibleTo(review));
+    EXPECT_EQ(review->Bar重测余量->maximum(), 2);
+    ASSERT_EQ(review->ItemCount(), 1) << "before measuring: the rule-based doubt alone";
+    QTRY_VERIFY_WITH_TIMEOUT(!review->Measuring(), 20000);
+    EXPECT_FALSE(review->Bar重测余量->isVisibleTo(review));
+
+    const int first = EntryOf("20250301"), gone = EntryOf("20250302");
+    EXPECT_EQ(Ws().Margins(first).questions.size(), static_cast<std::size_t>(ScoredQuestionCount(Ws())));
+    EXPECT_TRUE(Ws().Margins(gone).Empty());
+    const std::vector<ReviewSheet>& sheets = dynamic_cast<ReviewSheetsModel&>(*review->Grid存疑答题卡->model()).Sheets();
+    ASSERT_EQ(review->ItemCount(), 2);
+    const auto doubtfulQuestions = [&sheets](int entry) {
+        std::vector<int> questions;
+        for (const ReviewSheet& sheet : sheets)
+            if (sheet.entry == entry)
+                for (const ReviewQuestion& q : sheet.questions) questions.push_back(q.question);
+        return questions;
+    };
+    EXPECT_EQ(doubtfulQuestions(first), std::vector<int>{2});
+    EXPECT_EQ(doubtfulQuestions(gone), std::vector<int>{1});
+    EXPECT_TRUE(review->Lab存疑题目->text().startsWith(QStringLiteral("20250302.bmp"))) << "the item on show stays on show";
+    review->close();
 }
 
 }  // namespace
