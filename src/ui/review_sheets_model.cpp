@@ -1,6 +1,8 @@
 #include "ui/review_sheets_model.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QStyle>
 #include <QFileInfo>
 
 #include "app/app_context.h"
@@ -32,6 +34,7 @@ QString ReviewSheetsModel::DoubtText(const ReviewSheet& sheet) const {
     for (const ReviewQuestion& q : sheet.questions) questions << QString::number(q.question);
     if (!questions.isEmpty())
         parts << ToQString(ctx_.LangText("main", kReviewQuestionsKey)) + QStringLiteral(" ") + questions.join(QStringLiteral(", "));
+    if (sheet.rescued) parts << ToQString(ctx_.LangText("main", kReviewRescuedKey));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -39,6 +42,11 @@ QVariant ReviewSheetsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const ReviewSheet& sheet = sheets_[static_cast<std::size_t>(index.row())];
     if (role == Qt::BackgroundRole) return sheet.Doubtful() ? kDoubtfulRowColour : kNormalRowColour;
+    // A rescued sheet carries the marking list's icon and tip.
+    if (sheet.rescued && index.column() == 2 && role == Qt::DecorationRole)
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    if (sheet.rescued && index.column() == 2 && role == Qt::ToolTipRole)
+        return ToQString(ctx_.LangText("main", kReviewRescuedTipKey));
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (index.column()) {
         case 0: {

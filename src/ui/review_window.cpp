@@ -16,7 +16,10 @@ namespace veltora {
 
 namespace {
 
-constexpr int kCropHeight = 56;  // pixels on screen
+// The crops' height on screen: large enough to judge a faint or partial mark, small enough
+// for a row of options to fit beside the list.
+constexpr int kMinCropHeight = 48;
+constexpr int kMaxCropHeight = 128;
 
 }  // namespace
 
@@ -35,7 +38,9 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     heading.setBold(true);
     Lab存疑题目->setFont(heading);
     Frame选项 = MakeChild<QWidget>(this, QStringLiteral("Frame选项"));
-    Frame选项->setMinimumHeight(kCropHeight + 40);
+    Frame选项->setMinimumHeight(kMinCropHeight + 40);
+    // The crops fit the width the layout gives; their own width must not widen the window.
+    Frame选项->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Frame选项->setAccessibleName(Text(kReviewCorrectKey));
     auto* optionRow = MakeLayout<QHBoxLayout>(Frame选项);
     optionRow->setContentsMargins(0, 0, 0, 0);
@@ -87,7 +92,9 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (items_[i].sheet == static_cast<std::size_t>(index.row())) return ShowItem(static_cast<int>(i));
     });
-    resize(1000, 560);
+    // Most of the main window: the crops grow with the room.
+    const QSize room = parent != nullptr ? parent->window()->size() * 0.85 : QSize();
+    resize(room.expandedTo(QSize(1000, 560)));
     Rebuild();
     ShowItem(items_.empty() ? -1 : 0);
     MeasureMissingMargins();
@@ -143,10 +150,14 @@ QString ReviewWindow::Text(std::string_view key) const { return ToQString(ctx_.L
 
 void ReviewWindow::Rebuild() {
     sheets_->Show(BuildReview(ws_));
+    // The file name and the number whole; what is doubtful takes the rest.
+    for (const int column : {0, 1, 3}) Grid存疑答题卡->resizeColumnToContents(column);
+    const int widest = width() / 5;
+    if (Grid存疑答题卡->columnWidth(0) > widest) Grid存疑答题卡->setColumnWidth(0, widest);
     items_.clear();
     const std::vector<ReviewSheet>& sheets = sheets_->Sheets();
     for (std::size_t s = 0; s < sheets.size(); ++s) {
-        if (sheets[s].questions.empty() && !sheets[s].number.empty()) items_.push_back({s, -1});
+        if (sheets[s].questions.empty() && sheets[s].Doubtful()) items_.push_back({s, -1});
         for (std::size_t q = 0; q < sheets[s].questions.size(); ++q) items_.push_back({s, static_cast<int>(q)});
     }
 }
@@ -178,10 +189,13 @@ void ReviewWindow::ShowItem(int index) {
     Grid存疑答题卡->selectRow(static_cast<int>(item.sheet));
     const QString file = sheets_->data(sheets_->index(static_cast<int>(item.sheet), 0), Qt::DisplayRole).toString();
     if (item.question < 0) {
-        Lab存疑题目->setText(file + QStringLiteral("  ") + sheets_->DoubtText(sheet));
+        Lab存疑题目->setText(QStringLiteral("%1  %2   (%3/%4)").arg(file, sheets_->DoubtText(sheet)).arg(index + 1).arg(ItemCount()));
         for (QLabel* label : {Lab识别答案, Lab标准答案, Lab判读余量}) label->clear();
         Text更正答案->clear();
         ShowCrops(sheet, -1);
+        // Nothing to settle on the sheet as a whole: Enter takes the teacher on.
+        Cmd确认->setEnabled(true);
+        Cmd确认->setFocus();
         return;
     }
     const ReviewQuestion& q = sheet.questions[static_cast<std::size_t>(item.question)];
@@ -205,6 +219,7 @@ void ReviewWindow::ShowItem(int index) {
 void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
     for (QToolButton* button : options_) button->deleteLater();
     options_.clear();
+    crops_.clear();
     if (question < 1) return;
     if (locatedEntry_ != sheet.entry) {
         located_ = LocateSheet(ws_, marking_, sheet.entry);
@@ -225,11 +240,8 @@ void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (located_) {
             const Recogniser& r = located_->recogniser;
-            const QImage crop = CellCrop(located_->image, r.Centres().At(cells[k].column, cells[k].row), r.CellWidth(),
-                                         r.CellHeight());
-            const QPixmap picture = QPixmap::fromImage(crop.scaledToHeight(kCropHeight, Qt::SmoothTransformation));
-            button->setIcon(QIcon(picture));
-            button->setIconSize(picture.size());
+            crops_.push_back(CellCrop(located_->image, r.Centres().At(cells[k].column, cells[k].row), r.CellWidth(),
+                                      r.CellHeight()));
         } else {
             button->setToolTip(Text(kReviewNoImageKey));
         }
@@ -238,6 +250,28 @@ void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
         button->show();
         options_.push_back(button);
     }
+    FitCrops();
+}
+
+void ReviewWindow::FitCrops() {
+    if (crops_.size() != options_.size() || crops_.empty()) return;
+    // Each button frames its crop with a few pixels and the layout spaces them.
+    constexpr int kButtonMargin = 16;
+    const double room = static_cast<double>(Frame选项->contentsRect().width()) / static_cast<double>(crops_.size()) - kButtonMargin;
+    const QImage& first = crops_.front();
+    const double aspect = first.width() > 0 ? static_cast<double>(first.height()) / first.width() : 1;
+    const int height = std::clamp(static_cast<int>(room * aspect), kMinCropHeight, kMaxCropHeight);
+    Frame选项->setMinimumHeight(height + 40);
+    for (std::size_t k = 0; k < crops_.size(); ++k) {
+        const QPixmap picture = QPixmap::fromImage(crops_[k].scaledToHeight(height, Qt::SmoothTransformation));
+        options_[k]->setIcon(QIcon(picture));
+        options_[k]->setIconSize(picture.size());
+    }
+}
+
+void ReviewWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitCrops();
 }
 
 void ReviewWindow::OnOptionToggled() {

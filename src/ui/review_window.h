@@ -84,6 +84,9 @@ private:
     void FinishMeasuring(const std::vector<MeasuredSheet>& measured);
     void ShowItem(int index);
     void ShowCrops(const ReviewSheet& sheet, int question);
+    // Sizes the crops to the room the window gives them.
+    void FitCrops();
+    void resizeEvent(QResizeEvent* event) override;
     void OnOptionToggled();
     QString Text(std::string_view key) const;
 
@@ -94,6 +97,7 @@ private:
     std::vector<Item> items_;
     int current_ = -1;
     std::vector<QToolButton*> options_;
+    std::vector<QImage> crops_;  // of the option buttons, at the sheet's own scale
     std::optional<LocatedSheet> located_;
     int locatedEntry_ = 0;
     std::atomic<bool> stopMeasuring_ = false;

@@ -22,7 +22,7 @@ bool SettledQuestion(const std::vector<AnswerVerdict>& verdicts, int question) {
 ReviewSheet ReviewOf(const Workspace& ws, const SheetDoubt& doubt) {
     const std::vector<AnswerVerdict> verdicts = ReadVerdicts(ws.Rec(doubt.entry, kRecCorrections));
     ReviewSheet sheet{.entry = doubt.entry, .number = doubt.number, .questions = {},
-                      .settled = static_cast<int>(verdicts.size())};
+                      .settled = static_cast<int>(verdicts.size()), .rescued = ws.Rescued(doubt.entry)};
     for (const QuestionDoubt& q : doubt.questions) {
         if (SettledQuestion(verdicts, q.question)) continue;
         sheet.questions.push_back({q.question, ws.Answer(q.question, doubt.entry),

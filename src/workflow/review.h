@@ -28,7 +28,8 @@ struct ReviewSheet {
     std::vector<NumberDoubt> number;
     std::vector<ReviewQuestion> questions;  // doubtful and not yet settled by the teacher
     int settled = 0;                        // answers the teacher confirmed or corrected
-    bool Doubtful() const { return !number.empty() || !questions.empty(); }
+    bool rescued = false;                   // read by the rescue reading: worth a look as a whole
+    bool Doubtful() const { return !number.empty() || !questions.empty() || rescued; }
 };
 
 // Every recognised sheet, the doubtful ones first, each group in marking-list order. A

@@ -23,6 +23,8 @@ inline constexpr std::string_view kReviewNothingKey = "MEIYOUCUNYI";       // no
 inline constexpr std::string_view kReviewNoImageKey = "CUNYIWUTUXIANG";    // the sheet cannot be located again
 inline constexpr std::string_view kReviewNotAnOptionKey = "FEIBENTIXUANXIANG";
 inline constexpr std::string_view kReviewKeysHelpKey = "FUHEANJIAN";       // the keyboard keys
+inline constexpr std::string_view kReviewRescuedKey = "BUJIUSHIBIEDUQU";  // read by the rescue reading
+inline constexpr std::string_view kReviewRescuedTipKey = "BUJIUSHIBIE";    // its tip, as in the marking list
 inline constexpr std::string_view kReviewMeasuringKey = "CHONGCEPANDUYULIANG";  // margins measured again
 
 inline constexpr std::string_view NumberDoubtKey(NumberDoubt doubt) {

@@ -54,7 +54,7 @@ std::vector<MeasuredSheet> MeasureMarginsAgain(MarginJob& job, const std::atomic
                 if (DecideAnswer(job.model, q, r.Darkness(), r.Levels()) != sheet.answers[static_cast<std::size_t>(q - 1)])
                     margins.questions[static_cast<std::size_t>(q - 1)] = 0;
             if (TrimSpaces(r.LastExamineeNo()) != sheet.number) margins.digits.clear();
-            measured.push_back({sheet.entry, std::move(margins)});
+            measured.push_back({sheet.entry, std::move(margins), r.Rescued()});
         }
         if (progress) progress(++done);
     }
@@ -62,7 +62,10 @@ std::vector<MeasuredSheet> MeasureMarginsAgain(MarginJob& job, const std::atomic
 }
 
 void StoreMargins(Workspace& ws, const std::vector<MeasuredSheet>& measured) {
-    for (const MeasuredSheet& sheet : measured) ws.SetMargins(sheet.entry, sheet.margins);
+    for (const MeasuredSheet& sheet : measured) {
+        ws.SetMargins(sheet.entry, sheet.margins);
+        ws.SetRescued(sheet.entry, sheet.rescued);
+    }
 }
 
 }  // namespace veltora

@@ -37,6 +37,7 @@ MarginJob PlanMarginMeasure(const Workspace& ws, const MarkingState& marking);
 struct MeasuredSheet {
     int entry = 0;
     ReadingMargins margins;
+    bool rescued = false;  // read by the rescue reading (a score set does not keep that either)
 };
 
 // Reads each sheet's image again as marking reads it and measures its margins. A question
@@ -49,7 +50,7 @@ struct MeasuredSheet {
 std::vector<MeasuredSheet> MeasureMarginsAgain(MarginJob& job, const std::atomic<bool>& stop,
                                                const std::function<void(int done)>& progress);
 
-// Keeps the margins measured with their sheets.
+// Keeps the margins measured, and whether the rescue read them, with their sheets.
 void StoreMargins(Workspace& ws, const std::vector<MeasuredSheet>& measured);
 
 }  // namespace veltora

@@ -174,5 +174,42 @@ TEST_F(ReviewWindowTest, AReopenedScoreSetHasItsMarginsMeasuredAgainFromTheImage
     review->close();
 }
 
+// A sheet the rescue read is listed for a look as a whole, with the marking list's icon;
+// Page Down and Page Up walk the items and Enter on a whole-sheet item moves on.
+TEST_F(ReviewWindowTest, KeysWalkTheItemsAndARescuedSheetIsListedWithItsMark) {
+    const int rescued = EntryOf("20250301"), doubtful = EntryOf("20250302");
+    ASSERT_TRUE(Ws().SetRescued(rescued, true));
+    window_.Frame3->Cmd存疑复核->click();
+    auto* review = window_.findChild<ReviewWindow*>(QStringLiteral("frm存疑复核"));
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    ASSERT_EQ(review->ItemCount(), 2);
+
+    const QAbstractItemModel& list = *review->Grid存疑答题卡->model();
+    int rescuedRow = -1;
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (list.index(row, 1).data().toString() == QStringLiteral("20250301")) rescuedRow = row;
+    ASSERT_GE(rescuedRow, 0);
+    EXPECT_FALSE(list.index(rescuedRow, 2).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(list.index(rescuedRow, 2).data().toString().contains(ToQString(context_.LangText("main", "BUJIUSHIBIEDUQU"))));
+
+    const auto shownEntry = [&] { return review->Lab存疑题目->text().startsWith(QStringLiteral("20250301")) ? rescued : doubtful; };
+    const int first = shownEntry();
+    QTest::keyClick(review, Qt::Key_PageDown);
+    EXPECT_EQ(review->CurrentItem(), 1);
+    EXPECT_NE(shownEntry(), first);
+    QTest::keyClick(review, Qt::Key_PageUp);
+    EXPECT_EQ(review->CurrentItem(), 0);
+    if (first != rescued) QTest::keyClick(review, Qt::Key_PageDown);
+    // On the whole-sheet item the answer box is off and Accept holds the focus.
+    EXPECT_FALSE(review->Text更正答案->isEnabled());
+    EXPECT_TRUE(review->Cmd确认->isEnabled());
+    EXPECT_TRUE(review->Cmd确认->hasFocus());
+    const int onRescued = review->CurrentItem();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(review->CurrentItem(), onRescued == 0 ? 1 : onRescued) << "Enter moves on when there is a next item";
+    review->close();
+}
+
 }  // namespace
 }  // namespace veltora
