@@ -12,10 +12,12 @@ std::int16_t GreyOfSigned(std::int32_t colour);
 // outside the image give reads 28, so the world outside the image looks dark.
 // Every pixel read goes through here, so image colours take an exact integer path: the
 // weighted sum over 32768 is a binary fraction, rounded half to even without a division.
+inline constexpr std::uint32_t kRedWeight = 9798, kGreenWeight = 19235, kBlueWeight = 3735;  // over 32768
+
 inline std::int16_t GreyOf(std::int32_t colour) {
     if (colour < 0) return GreyOfSigned(colour);
     const auto c = static_cast<std::uint32_t>(colour);
-    const std::uint32_t sum = 9798u * (c & 0xFFu) + 19235u * ((c >> 8) & 0xFFu) + 3735u * ((c >> 16) & 0xFFu);
+    const std::uint32_t sum = kRedWeight * (c & 0xFFu) + kGreenWeight * ((c >> 8) & 0xFFu) + kBlueWeight * ((c >> 16) & 0xFFu);
     // Adding just under one half, plus one when the whole part is odd, carries exactly the
     // remainders above one half, and one half itself only onto an odd whole part.
     return static_cast<std::int16_t>((sum + 0x3FFFu + ((sum >> 15) & 1u)) >> 15);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "recognition/grey_level.h"
+#include "recognition/opencv/reduced_grey.h"
 
 namespace veltora {
 namespace {
@@ -29,21 +30,16 @@ constexpr double kMinFrameLikeShare = 0.7;
 // narrow against a shadow or the desk.
 constexpr int kLightWindow = 15;
 
-// Mean grey of the f × f block's four central pixels, per block: the picture reduced by f.
-cv::Mat ReducedGrey(const Raster& image, int f) {
-    const int width = image.Width() / f, height = image.Height() / f;
-    cv::Mat reduced(height, width, CV_8U);
-    const int a = f / 2 - (f > 1 ? 1 : 0), b = f / 2;  // two rows and columns near the block's centre
-    for (int y = 0; y < height; ++y) {
-        auto* out = reduced.ptr<std::uint8_t>(y);
-        for (int x = 0; x < width; ++x) {
-            const int x0 = x * f, y0 = y * f;
-            const int sum = GreyOf(image.ColourAt(x0 + a, y0 + a)) + GreyOf(image.ColourAt(x0 + b, y0 + a)) +
-                            GreyOf(image.ColourAt(x0 + a, y0 + b)) + GreyOf(image.ColourAt(x0 + b, y0 + b));
-            out[x] = static_cast<std::uint8_t>((sum + 2) / 4);
-        }
-    }
-    return reduced;
+// The pixel nearest a coordinate, halves away from zero as std::lround takes them, without
+// its library call: the profiles below round some ten thousand points per sheet. Points
+// that are not finite, or absurdly far out, land outside the picture.
+int NearestPixel(double v) {
+    if (!(std::abs(v) < 1e9)) return -1;
+    int whole = static_cast<int>(v);  // towards zero
+    const double fraction = v - whole;
+    if (fraction >= 0.5) ++whole;
+    else if (fraction <= -0.5) --whole;
+    return whole;
 }
 
 // Corners in image terms: top-left nearest the picture's top-left, and so on round.
@@ -93,7 +89,7 @@ bool LooksLikeFrame(const std::vector<int>& profile, int inside, int maxLine) {
 // Whether every side of `quad` (reduced picture) looks like the frame's border.
 bool FrameLike(const cv::Mat& reduced, const FrameQuad& quad) {
     const auto grey = [&](cv::Point2d p) {
-        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
+        const int x = NearestPixel(p.x), y = NearestPixel(p.y);
         return x >= 0 && y >= 0 && x < reduced.cols && y < reduced.rows ? reduced.at<std::uint8_t>(y, x) : 0;
     };
     const std::array<cv::Point2d, 4> c = Corners(quad);
@@ -125,13 +121,24 @@ cv::Mat EvenedLight(const cv::Mat& reduced) {
     return evened;
 }
 
+// Ink: pixels darker by at least `margin` than the mean of the block × block square around
+// them. This is OpenCV's mean adaptive threshold, its comparison made by whole-image vector
+// operations instead of a table lookup per pixel (a saturated difference is 0 where the
+// pixel is lighter than the mean).
+cv::Mat Ink(const cv::Mat& grey, int block, int margin) {
+    cv::Mat mean, darker, ink;
+    cv::boxFilter(grey, mean, CV_8U, cv::Size(block, block), cv::Point(-1, -1), true, cv::BORDER_REPLICATE | cv::BORDER_ISOLATED);
+    cv::subtract(mean, grey, darker);
+    cv::compare(darker, margin, ink, cv::CMP_GE);
+    return ink;
+}
+
 // The frame's inner edge among the ink outlines of the reduced picture: the largest
 // frame-like convex quadrilateral is the frame, its outer or its inner edge; a frame-like one
 // just inside it is then the inner edge.
 std::optional<FrameQuad> CoarseFrame(const cv::Mat& reduced) {
-    cv::Mat ink;
     const int block = std::max(3, reduced.cols / 16) | 1;
-    cv::adaptiveThreshold(reduced, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 12);
+    const cv::Mat ink = Ink(reduced, block, 12);
     std::vector<std::vector<cv::Point>> outlines;
     cv::findContours(ink, outlines, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
 
@@ -142,7 +149,8 @@ std::optional<FrameQuad> CoarseFrame(const cv::Mat& reduced) {
     std::vector<Candidate> frames;
     const double minArea = kMinFrameShare * reduced.cols * reduced.rows;
     for (const std::vector<cv::Point>& outline : outlines) {
-        if (outline.size() < 4) continue;
+        // The hull lies within the bounding box: most outlines (marks, print) fail on that.
+        if (outline.size() < 4 || cv::boundingRect(outline).area() < minArea) continue;
         std::vector<cv::Point> hull;
         cv::convexHull(outline, hull);
         const double area = cv::contourArea(hull);
@@ -179,7 +187,7 @@ std::optional<cv::Vec4f> RefinedSide(const Raster& image, cv::Point2d a, cv::Poi
         int sum = 0;
         for (int k = -1; k <= 1; ++k) {
             const cv::Point2d q = p + unit * k;
-            sum += GreyOf(image.ColourAt(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))));
+            sum += GreyOf(image.ColourAt(NearestPixel(q.x), NearestPixel(q.y)));
         }
         return sum / 3;
     };
@@ -219,8 +227,9 @@ std::optional<cv::Point2d> Crossing(const cv::Vec4f& p, const cv::Vec4f& q) {
 std::optional<FrameQuad> FindFrameInnerEdge(const Raster& image) {
     if (image.Empty()) return std::nullopt;
     const int f = std::max(1, (std::max(image.Width(), image.Height()) + kReducedSide - 1) / kReducedSide);
-    const cv::Mat reduced = ReducedGrey(image, f);
-    if (reduced.cols < 16 || reduced.rows < 16) return std::nullopt;
+    GreyImage grey = ReducedGrey(image, f);
+    if (grey.width < 16 || grey.height < 16) return std::nullopt;
+    const cv::Mat reduced(grey.height, grey.width, CV_8U, grey.grey.data());  // no copy
     const std::optional<FrameQuad> coarse = CoarseFrame(EvenedLight(reduced));
     if (!coarse) return std::nullopt;
 
