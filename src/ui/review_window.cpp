@@ -37,6 +37,7 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     QFont heading = Lab存疑题目->font();
     heading.setBold(true);
     Lab存疑题目->setFont(heading);
+    Lab存疑题目->setWordWrap(true);  // a long file name or reason must not widen the window
     Frame选项 = MakeChild<QWidget>(this, QStringLiteral("Frame选项"));
     Frame选项->setMinimumHeight(kMinCropHeight + 40);
     // The crops fit the width the layout gives; their own width must not widen the window.
@@ -59,6 +60,9 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     Lab按键说明->setWordWrap(true);
     Lab重新阅卷说明 = MakeChild<QLabel>(this, QStringLiteral("Lab重新阅卷说明"), Text(kReviewRemarkNoteKey));
     Lab重新阅卷说明->setWordWrap(true);
+    Picture复核答题卡 = MakeChild<SheetView>(this, QStringLiteral("Picture复核答题卡"));
+    Picture复核答题卡->setAccessibleName(ToQString(ctx.LangText("main", "XIANSHISHIBIEJIEGUO")));
+    Picture复核答题卡->setMinimumHeight(120);
     Lab重测余量 = MakeChild<QLabel>(this, QStringLiteral("Lab重测余量"), Text(kReviewMeasuringKey));
     Lab重测余量->setWordWrap(true);
     Bar重测余量 = MakeChild<QProgressBar>(this, QStringLiteral("Bar重测余量"));
@@ -78,7 +82,7 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     auto* buttons = MakeNestedLayout<QHBoxLayout>(item);
     for (QPushButton* button : {Cmd上一个, Cmd确认, Cmd下一个}) buttons->addWidget(button);
     item->addWidget(Lab按键说明);
-    item->addStretch(1);
+    item->addWidget(Picture复核答题卡, 1);
     item->addWidget(Lab重测余量);
     item->addWidget(Bar重测余量);
     item->addWidget(Lab重新阅卷说明);
@@ -220,11 +224,8 @@ void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
     for (QToolButton* button : options_) button->deleteLater();
     options_.clear();
     crops_.clear();
+    ShowSheet(sheet.entry);
     if (question < 1) return;
-    if (locatedEntry_ != sheet.entry) {
-        located_ = LocateSheet(ws_, marking_, sheet.entry);
-        locatedEntry_ = sheet.entry;
-    }
     const std::vector<CellAddress> cells = QuestionCells(ws_.templ, question);
     const ItemLayout& layout = ws_.templ.questions[static_cast<std::size_t>(question)];
     const auto& texts = ws_.templ.returnTable[static_cast<std::size_t>(layout.returnSet)];
@@ -251,6 +252,14 @@ void ReviewWindow::ShowCrops(const ReviewSheet& sheet, int question) {
         options_.push_back(button);
     }
     FitCrops();
+}
+
+void ReviewWindow::ShowSheet(int entry) {
+    if (entry == locatedEntry_) return;
+    located_ = LocateSheet(ws_, marking_, entry);
+    locatedEntry_ = entry;
+    Picture复核答题卡->ShowImage(located_ ? located_->image : Raster{});
+    if (located_) Picture复核答题卡->ShowOverlay(BuildSheetOverlay(located_->recogniser, ws_.templ, ScoredKeys(ws_)));
 }
 
 void ReviewWindow::FitCrops() {

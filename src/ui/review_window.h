@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "ui/sheet_view.h"
 #include "workflow/review.h"
 #include "workflow/review_margins.h"
 
@@ -50,6 +51,7 @@ public:
     QPushButton* Cmd下一个;
     QLabel* Lab按键说明;
     QLabel* Lab重新阅卷说明;
+    SheetView* Picture复核答题卡;  // the sheet of the item on show, marked up as it was read
     QLabel* Lab重测余量;        // shown while margins are measured again
     QProgressBar* Bar重测余量;
 
@@ -84,6 +86,8 @@ private:
     void FinishMeasuring(const std::vector<MeasuredSheet>& measured);
     void ShowItem(int index);
     void ShowCrops(const ReviewSheet& sheet, int question);
+    // Reads sheet `entry` again (once per sheet shown) and shows it marked up.
+    void ShowSheet(int entry);
     // Sizes the crops to the room the window gives them.
     void FitCrops();
     void resizeEvent(QResizeEvent* event) override;

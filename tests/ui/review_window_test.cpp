@@ -171,6 +171,7 @@ TEST_F(ReviewWindowTest, AReopenedScoreSetHasItsMarginsMeasuredAgainFromTheImage
     EXPECT_EQ(doubtfulQuestions(first), std::vector<int>{2});
     EXPECT_EQ(doubtfulQuestions(gone), std::vector<int>{1});
     EXPECT_TRUE(review->Lab存疑题目->text().startsWith(QStringLiteral("20250302.bmp"))) << "the item on show stays on show";
+    EXPECT_FALSE(review->Picture复核答题卡->HasImage()) << "its image is gone";
     review->close();
 }
 
@@ -192,6 +193,12 @@ TEST_F(ReviewWindowTest, KeysWalkTheItemsAndARescuedSheetIsListedWithItsMark) {
     ASSERT_GE(rescuedRow, 0);
     EXPECT_FALSE(list.index(rescuedRow, 2).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_TRUE(list.index(rescuedRow, 2).data().toString().contains(ToQString(context_.LangText("main", "BUJIUSHIBIEDUQU"))));
+
+    // The sheet of the item on show is marked up beside it.
+    ASSERT_TRUE(review->Picture复核答题卡->isVisible());
+    EXPECT_TRUE(review->Picture复核答题卡->HasImage());
+    ASSERT_TRUE(review->Picture复核答题卡->Overlay());
+    EXPECT_TRUE(review->Picture复核答题卡->Overlay()->recognised);
 
     const auto shownEntry = [&] { return review->Lab存疑题目->text().startsWith(QStringLiteral("20250301")) ? rescued : doubtful; };
     const int first = shownEntry();
