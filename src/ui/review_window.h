@@ -1,8 +1,9 @@
 #pragma once
 // The review of doubtful readings (`frm存疑复核`): the marked sheets, doubtful ones first;
 // for each doubtful question the crops of its cells where the recogniser measured them,
-// the answer read and the key; the teacher accepts the reading or corrects it, by keys or
-// by clicking the options. Every verdict re-scores the sheet at once (workflow/review).
+// the answer read and the key, beside the whole sheet marked up as it was read; the teacher
+// accepts the reading or corrects it, by keys or by clicking the options. Every verdict
+// re-scores the sheet at once (workflow/review).
 //
 // Keys: Enter accepts the answer in the box (the one read, or the one typed or clicked),
 // Page Down goes to the next doubtful item, Page Up back.
