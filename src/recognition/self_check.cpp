@@ -61,13 +61,22 @@ double SideResidual(const Recogniser& r) {
 
 }  // namespace
 
+double CalibrationShade(const Recogniser& recogniser, const TemplateModel& model) {
+    if (!model.calibrationCell) return 0;
+    const GridLevels& levels = recogniser.Levels();
+    const int block = recogniser.Darkness().At(model.calibrationCell->column, model.calibrationCell->row);
+    return levels.max > levels.min ? static_cast<double>(block - levels.min) / (levels.max - levels.min) : 1.0;
+}
+
 SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model) {
     SelfCheck check;
     MeasureLawDrift(recogniser, model, check.lawDrift, check.headDrift);
     check.sideResidual = SideResidual(recogniser);
+    check.calibrationShade = CalibrationShade(recogniser, model);
     if (check.lawDrift > kMaxLawDrift) check.reason = "the grid drifts from the frame's perspective";
     else if (check.headDrift > kMaxHeadDrift) check.reason = "the head rows drift from the frame's perspective";
     else if (check.sideResidual > kMaxSideResidual) check.reason = "the frame's sides are not straight";
+    else if (check.calibrationShade > kMaxCalibrationShade) check.reason = "the calibration block does not read as ink";
     check.passed = check.reason.empty();
     return check;
 }

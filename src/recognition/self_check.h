@@ -1,7 +1,8 @@
 #pragma once
 // A plausibility check of the grid the method placed on a sheet it recognised, from what
 // every template guarantees: the four corners of the frame's inner edge and the number of
-// cells along each side. A sheet photographed at a slant beyond the method's reach is still
+// cells along each side; and, where the template prints a calibration block, that its cell
+// reads as ink black. A sheet photographed at a slant beyond the method's reach is still
 // "recognised", but its spacing law then drifts away from the perspective the corners imply
 // and the answers are read off the wrong cells; such a result fails here.
 #include <string>
@@ -19,6 +20,9 @@ struct SelfCheck {
     // The mean distance of a side's edge samples from the half-line fitted to them, in
     // sample steps, worst half-line.
     double sideResidual = 0;
+    // How far the calibration block's cell reads above the answer grid's darkest cell, as a
+    // share of the grid's range; 0 without a block.
+    double calibrationShade = 0;
     bool passed = false;
     std::string reason;  // why it failed, "" when it passed
 };
@@ -31,6 +35,13 @@ struct SelfCheck {
 inline constexpr double kMaxLawDrift = 0.32;
 inline constexpr double kMaxHeadDrift = 0.45;
 inline constexpr double kMaxSideResidual = 2.0;
+// The block pins the grid's darkest level, so a grid placed right reads it at 0 (phone
+// photographs read right: at most 0.16, shadows included); a grid placed a cell or more
+// off reads paper or a bubble there (0.65 and more on the phone photographs).
+inline constexpr double kMaxCalibrationShade = 0.4;
+
+// The calibration-block part of the check, for any reading of `model` just made.
+double CalibrationShade(const Recogniser& recogniser, const TemplateModel& model);
 
 // Precondition: `recogniser` has just recognised a sheet of `model` by the method.
 SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model);

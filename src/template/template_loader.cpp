@@ -61,6 +61,16 @@ std::vector<ItemLayout> ReadItems(const ProfileFile& file, std::int16_t count, i
     return items;
 }
 
+// The calibration block's cell as the print section places it, when inside the answer grid.
+std::optional<GridCell> CalibrationCell(const ProfileFile& file, const TemplateModel& model) {
+    const std::string column = file.Read("PRINT", "CalibrationColumn");
+    const std::string row = file.Read("PRINT", "CalibrationRow");
+    if (column.empty() || row.empty()) return std::nullopt;
+    const GridCell cell{TemplateInteger(column), TemplateInteger(row)};
+    if (cell.column < 1 || cell.column > model.cardColumns || cell.row < 1 || cell.row > model.cardRows) return std::nullopt;
+    return cell;
+}
+
 }  // namespace
 
 std::int16_t TemplateInteger(std::string_view text) {
@@ -108,6 +118,7 @@ bool LoadTemplate(const AppContext& context, std::string_view name, TemplateMode
         std::string text = q <= kMaxTemplateQuestions ? file.Read("Name", std::to_string(q)) : std::string();
         model.questionNames[q] = text.empty() ? std::to_string(q) : std::move(text);
     }
+    model.calibrationCell = CalibrationCell(file, model);
     return true;
 }
 

@@ -19,8 +19,8 @@ std::optional<std::filesystem::path> TemplateFilePath(const AppContext& context,
 // Loads the template `name` (surrounding blanks removed) into `model`. Returns false and
 // leaves `model` unchanged when the file does not exist or `name` is not a plain file name
 // (it contains a folder separator). Otherwise replaces every count and item array and the
-// return entries 1..50 of sets 1..ReturnCounts; other return entries keep what an earlier
-// load left. Values are not checked here: see ValidateTemplate.
+// return entries 1..50 of sets 1..ReturnCounts, and the calibration cell; other return
+// entries keep what an earlier load left. Values are not checked here: see ValidateTemplate.
 bool LoadTemplate(const AppContext& context, std::string_view name, TemplateModel& model);
 
 // The integer reading of a template value: TextToNumber, then the nearest 16-bit integer,

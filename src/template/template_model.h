@@ -4,6 +4,7 @@
 // rows 1.. lie inside the printed frame, head rows 0, -1, ... above it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct ItemLayout {
     std::int16_t y = 0;
 };
 
+struct GridCell {
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
 struct TemplateModel {
     std::int16_t questionsTotal = 0;
     std::int16_t cardColumns = 0;
@@ -38,6 +45,9 @@ struct TemplateModel {
     // Indices 0..questionsTotal+1; element 0 holds the default.
     std::vector<ItemLayout> questions = std::vector<ItemLayout>(2);
     std::vector<std::string> questionNames = std::vector<std::string>(2);
+    // The answer-grid cell the printed calibration block (a solid ink square) fills, when
+    // the template's print section names one. Only checks a reading; never an input to it.
+    std::optional<GridCell> calibrationCell;
     // Why the template file could not be read although it exists ("" when it was read);
     // the values then read as empty and ValidateTemplate reports this reason instead.
     std::string fileProblem;

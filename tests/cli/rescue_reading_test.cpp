@@ -137,6 +137,25 @@ TEST(SelfCheck, FailsTheMethodsDriftingGridOnASlantedPhotograph) {
     EXPECT_GT(misread, 0) << "no template is misread at this slant any more";
 }
 
+// A grid placed off the block reads paper where the block should be: here the block is
+// looked for in the empty corner cells of the grid instead.
+TEST(SelfCheck, FailsAReadingWhoseCalibrationBlockIsNotInk) {
+    for (const std::string& templateName : test::ShippedTemplateNames()) {
+        const test::FilledSheet filled = FillSheet(templateName);
+        TemplateModel model = filled.design.model;
+        ASSERT_TRUE(model.calibrationCell) << templateName;
+        const Reading method(ToRaster(RenderSheet(filled.design)), model, false);
+        ASSERT_TRUE(method.recognised) << templateName;
+        EXPECT_TRUE(CheckPlacedGrid(method.recogniser, model).passed) << templateName;
+        for (const GridCell corner : {GridCell{1, 1}, GridCell{model.cardColumns, model.cardRows}}) {
+            model.calibrationCell = corner;
+            const SelfCheck check = CheckPlacedGrid(method.recogniser, model);
+            EXPECT_FALSE(check.passed) << templateName << ": shade " << check.calibrationShade;
+            EXPECT_EQ(check.reason, "the calibration block does not read as ink");
+        }
+    }
+}
+
 // A shadow whose edge crosses the frame of a sheet photographed at a slant: the frame is
 // found where it is found without the shadow.
 TEST(RescueFrameFinder, AShadowAcrossTheFrameLeavesItsCornersInPlace) {

@@ -114,6 +114,29 @@ TEST(LoadTemplate, ReadsEveryValueWithDefaultsForMissingAndEmptyKeys) {
     EXPECT_EQ(model.questionNames[2], "2");
 }
 
+// The calibration block's cell comes from the print section, and only when it lies in the
+// answer grid (12 × 9 here).
+TEST(LoadTemplate, TakesTheCalibrationCellFromThePrintSection) {
+    const struct {
+        const char* print;
+        std::optional<GridCell> cell;
+    } cases[] = {
+        {"", std::nullopt},
+        {"[PRINT]\nCalibrationColumn=7\nCalibrationRow=4\n", GridCell{7, 4}},
+        {"[PRINT]\nCalibrationColumn=12\nCalibrationRow=9\n", GridCell{12, 9}},
+        {"[PRINT]\nCalibrationColumn=7\n", std::nullopt},
+        {"[PRINT]\nCalibrationColumn=13\nCalibrationRow=4\n", std::nullopt},
+        {"[PRINT]\nCalibrationColumn=7\nCalibrationRow=0\n", std::nullopt},
+    };
+    for (const auto& [print, cell] : cases) {
+        TemplateFolder folder;
+        folder.Write("Small.DTK", std::string(kSmallTemplate) + print);
+        TemplateModel model;
+        ASSERT_TRUE(LoadTemplate(folder.Context(), "Small", model));
+        EXPECT_EQ(model.calibrationCell, cell) << print;
+    }
+}
+
 // Files that load but must not be used: each would otherwise "recognise" every sheet with
 // no answers.
 TEST(LoadTemplate, DamagedFilesAreRefusedWithTheirReason) {

@@ -21,12 +21,6 @@ namespace veltora {
 // Drawing units per inch of the PDF files the sheets are written to.
 inline constexpr int kSheetPdfResolution = 1200;
 
-struct GridCell {
-    int column = 0;
-    int row = 0;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
-};
-
 // What a pupil leaves on a bubble besides a clean mark.
 enum class ScribbleKind {
     kPartial,  // a mark covering only `share` of the bubble
