@@ -127,6 +127,7 @@ private:
     bool RunStages(const TemplateModel& model);
     void MeasureCell(int i, int j, int column, int row);
     std::int16_t CellMeanGreyOver(Point16 p, double cellWidth);
+    void EvenOutLight(const TemplateModel& model, const Homography& map, double cellWidth);
 
     const Raster* image_ = nullptr;
     bool valueOutOfRange_ = false;

@@ -1,6 +1,8 @@
 // The rescue reading's grid: the template's cells carried onto the frame's inner edge by a
 // perspective map, then measured, flattened and levelled as the method measures them.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "recognition/examinee_number.h"
 #include "recognition/recogniser.h"
@@ -35,7 +37,44 @@ FrameQuad Widened(const FrameQuad& q, double by) {
     return {out(q.tl), out(q.tr), out(q.bl), out(q.br)};
 }
 
+// Medians of four: the mean of the middle two.
+double MiddleOfFour(std::array<double, 4> values) {
+    std::sort(values.begin(), values.end());
+    return (values[1] + values[2]) / 2;
+}
+
 }  // namespace
+
+// A photographed sheet is lit unevenly, often with a shadow's edge across it, which the
+// method's straight-line shading correction cannot follow. The paper is measured where
+// every template leaves it bare, at the grid's crossings inside the frame (a bubble reaches
+// no nearer than 0.4 pitch to them), and each cell's darkness is scaled to the brightest
+// paper by the light at its four crossings (their middle two, so one stray stroke or label
+// does not count).
+void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map, double cellWidth) {
+    const int columns = model.cardColumns, rows = model.cardRows, head = model.cardHeadRows;
+    // Crossings on the frame's line read ink: the ones just inside stand in for them.
+    const auto paperU = [&](int u) { return std::clamp(u, 1, std::max(1, columns - 1)); };
+    const auto paperV = [&](int v) { return v >= 0 ? std::clamp(v, 1, std::max(1, rows - 1)) : std::min(v, -1); };
+    const auto light = [&](int u, int v) {
+        const PointD at = map.Map(paperU(u), paperV(v));
+        return static_cast<double>(CellMeanGreyOver({Nearest16(at.x), Nearest16(at.y)}, cellWidth));
+    };
+    std::vector<double> cellLight;
+    double brightest = 0;
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1 - head; row <= rows; ++row) {
+            cellLight.push_back(MiddleOfFour({light(column - 1, row - 1), light(column, row - 1), light(column - 1, row), light(column, row)}));
+            brightest = std::max(brightest, cellLight.back());
+        }
+    }
+    auto next = cellLight.begin();
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1 - head; row <= rows; ++row, ++next) {
+            if (*next > 0) darkness_.Set(column, row, Nearest16(darkness_.At(column, row) * brightest / *next));
+        }
+    }
+}
 
 bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model, const FrameQuad& innerEdge) {
     rescued_ = false;
@@ -78,6 +117,7 @@ bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model,
                 darkness_.Set(column, row, CellMeanGreyOver(p, width));
             }
         }
+        EvenOutLight(model, *map, cellWidth_);
         if (valueOutOfRange_) return Fail(RecognitionStage::kMarks);
         if (!FlattenShading(model)) return Fail(RecognitionStage::kShading);
         GridStatistics(model);
