@@ -23,6 +23,10 @@ struct SelfCheck {
     // How far the calibration block's cell reads above the answer grid's darkest cell, as a
     // share of the grid's range; 0 without a block.
     double calibrationShade = 0;
+    // Lines of grid crossings inside the frame along which the light on the paper steps
+    // (a shadow's edge), which the method's straight-line shading correction cannot follow;
+    // measured only by the check that is given the image.
+    int lightSteps = 0;
     bool passed = false;
     std::string reason;  // why it failed, "" when it passed
 };
@@ -40,10 +44,18 @@ inline constexpr double kMaxSideResidual = 2.0;
 // off reads paper or a bubble there (0.65 and more on the phone photographs).
 inline constexpr double kMaxCalibrationShade = 0.4;
 
+// A step of the paper's light between neighbouring crossings, as a share of the brightest
+// paper: a smooth fall-off within the method's limits changes it by about 2 % a pitch, the
+// edge of a phone's shadow by 35 %. One line may step where a stray stroke crosses it.
+inline constexpr double kLightStep = 0.15;
+inline constexpr int kMaxLightSteps = 1;
+
 // The calibration-block part of the check, for any reading of `model` just made.
 double CalibrationShade(const Recogniser& recogniser, const TemplateModel& model);
 
 // Precondition: `recogniser` has just recognised a sheet of `model` by the method.
 SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model);
+// The same with the light on the paper of `image`, the sheet just recognised.
+SelfCheck CheckPlacedGrid(const Recogniser& recogniser, const TemplateModel& model, const Raster& image);
 
 }  // namespace veltora

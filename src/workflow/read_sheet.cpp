@@ -29,7 +29,7 @@ bool RecogniseAsMarking(Recogniser& recogniser, const Raster& image, const Templ
     const bool method = recogniser.RecogniseSheet(image, model);
     // A template or an image beyond the data model is refused whichever way it is read.
     const bool refused = recogniser.Stage() == RecognitionStage::kTemplate || recogniser.Stage() == RecognitionStage::kImage;
-    const bool plausible = method && CheckPlacedGrid(recogniser, model).passed;
+    const bool plausible = method && CheckPlacedGrid(recogniser, model, image).passed;
     // The method's own reading stands when the rescue is off or cannot read the sheet.
     const bool rescued = !plausible && !refused && rescue.enabled && Rescue(recogniser, image, model, rescue);
     return method || rescued;

@@ -61,6 +61,7 @@ const Condition kInside[] = {
     {"Keystone", {.keystone = 0.92}, 200},
     {"Photographed", {.turnClockwise = 270, .rotate = 2, .keystone = 0.9, .blur = 1.5, .noise = 4, .noiseSeed = 5, .jpegQuality = 30}},
     {"UnevenLightNoise", {.unevenLight = 0.5, .noise = 4}},
+    {"SteepestLightFallOff", {.unevenLight = 0.65}},
 };
 
 // Beyond them: the method fails or reads off a drifting grid.
@@ -86,7 +87,7 @@ TEST_P(InsideTheLimits, PassesTheSelfCheckAndNeverRunsTheRescue) {
     const Reading off(image, filled.design.model, false);
     const Reading on(image, filled.design.model, true);
     ASSERT_TRUE(on.recognised) << FormatDiagnostics(Diagnose(on.recogniser, filled.design.model));
-    const SelfCheck check = CheckPlacedGrid(off.recogniser, filled.design.model);
+    const SelfCheck check = CheckPlacedGrid(off.recogniser, filled.design.model, image);
     EXPECT_TRUE(check.passed) << check.reason << ": drift " << check.lawDrift << ", residual " << check.sideResidual;
     EXPECT_EQ(on.rescue.runs, 0);
     EXPECT_FALSE(on.recogniser.Rescued());
@@ -153,6 +154,25 @@ TEST(SelfCheck, FailsAReadingWhoseCalibrationBlockIsNotInk) {
             EXPECT_FALSE(check.passed) << templateName << ": shade " << check.calibrationShade;
             EXPECT_EQ(check.reason, "the calibration block does not read as ink");
         }
+    }
+}
+
+// A shadow's edge across the grid of a sheet the method can place: its straight-line
+// shading correction cannot follow the step, so the check sends the sheet to the rescue,
+// which reads it right.
+TEST(SelfCheck, SendsASheetWithAShadowsEdgeAcrossTheGridToTheRescue) {
+    for (const std::string& templateName : test::ShippedTemplateNames()) {
+        const test::FilledSheet filled = FillSheet(templateName);
+        const Raster image = ToRaster(ShadowEdge(RenderSheet(filled.design), 0.55, 10, 0.35, 12));
+        const Reading method(image, filled.design.model, false);
+        ASSERT_TRUE(method.recognised) << templateName;
+        const SelfCheck check = CheckPlacedGrid(method.recogniser, filled.design.model, image);
+        EXPECT_EQ(check.reason, "the light on the paper steps across the grid") << templateName;
+        EXPECT_GT(check.lightSteps, kMaxLightSteps) << templateName;
+        const Reading rescued(image, filled.design.model, true);
+        EXPECT_TRUE(rescued.recogniser.Rescued()) << templateName;
+        EXPECT_EQ(rescued.Answers(), filled.answers) << templateName;
+        EXPECT_EQ(rescued.recogniser.LastExamineeNo(), filled.number) << templateName;
     }
 }
 
