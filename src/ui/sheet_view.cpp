@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "reports/qt/overlay_painter.h"
 
@@ -90,12 +91,15 @@ void SheetView::paintEvent(QPaintEvent*) {
     painter.setPen(palette().mid().color());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (fitted_.isNull()) return;
-    painter.drawPixmap(0, 0, fitted_);
-    // The paper's edge, so a white sheet stands out from the white view.
+    // Centred, so an enlarged view or a wide pane shows the sheet in the middle of its room.
     const QSizeF shown = fitted_.deviceIndependentSize();
-    painter.drawRect(QRectF(QPointF(0, 0), shown).adjusted(0, 0, -1, -1));
+    const QPointF origin(std::floor((width() - shown.width()) / 2), std::floor((height() - shown.height()) / 2));
+    painter.drawPixmap(origin, fitted_);
+    // The paper's edge, so a white sheet stands out from the white view.
+    painter.drawRect(QRectF(origin, shown).adjusted(0, 0, -1, -1));
     if (overlay_ && displayScale_ > 0) {
         painter.save();
+        painter.translate(origin);
         painter.scale(1 / displayScale_, 1 / displayScale_);
         PaintSheetOverlay(painter, *overlay_);
         painter.restore();
