@@ -127,7 +127,8 @@ private:
     bool RunStages(const TemplateModel& model);
     void MeasureCell(int i, int j, int column, int row);
     std::int16_t CellMeanGreyOver(Point16 p, double cellWidth);
-    void EvenOutLight(const TemplateModel& model, const Homography& map, double cellWidth);
+    // Scales every cell measured by the rescue reading to the brightest paper around the grid.
+    void EvenOutLight(const TemplateModel& model, const Homography& map);
 
     const Raster* image_ = nullptr;
     bool valueOutOfRange_ = false;

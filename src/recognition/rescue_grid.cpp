@@ -51,14 +51,14 @@ double MiddleOfFour(std::array<double, 4> values) {
 // no nearer than 0.4 pitch to them), and each cell's darkness is scaled to the brightest
 // paper by the light at its four crossings (their middle two, so one stray stroke or label
 // does not count).
-void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map, double cellWidth) {
+void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map) {
     const int columns = model.cardColumns, rows = model.cardRows, head = model.cardHeadRows;
     // Crossings on the frame's line read ink: the ones just inside stand in for them.
     const auto paperU = [&](int u) { return std::clamp(u, 1, std::max(1, columns - 1)); };
     const auto paperV = [&](int v) { return v >= 0 ? std::clamp(v, 1, std::max(1, rows - 1)) : std::min(v, -1); };
     const auto light = [&](int u, int v) {
         const PointD at = map.Map(paperU(u), paperV(v));
-        return static_cast<double>(CellMeanGreyOver({Nearest16(at.x), Nearest16(at.y)}, cellWidth));
+        return static_cast<double>(CellMeanGrey({Nearest16(at.x), Nearest16(at.y)}));
     };
     std::vector<double> cellLight;
     double brightest = 0;
@@ -117,7 +117,7 @@ bool Recogniser::ReadPlacedGrid(const Raster& image, const TemplateModel& model,
                 darkness_.Set(column, row, CellMeanGreyOver(p, width));
             }
         }
-        EvenOutLight(model, *map, cellWidth_);
+        EvenOutLight(model, *map);
         if (valueOutOfRange_) return Fail(RecognitionStage::kMarks);
         if (!FlattenShading(model)) return Fail(RecognitionStage::kShading);
         GridStatistics(model);
