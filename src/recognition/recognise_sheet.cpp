@@ -7,6 +7,7 @@ namespace veltora {
 
 bool Recogniser::RecogniseSheet(const Raster& image, const TemplateModel& model) {
     rescued_ = false;
+    gridUnconfirmed_ = false;
     if (!ValidateTemplate(model).empty()) return Fail(RecognitionStage::kTemplate);
     if (image.Empty() || image.Width() > kMaxImageSide || image.Height() > kMaxImageSide)
         return Fail(RecognitionStage::kImage);

@@ -69,6 +69,10 @@ public:
     // The map the rescue placed the grid with: template cell (column, row) spans
     // [column - 1, column] × [row - 1, row] of its plane. Nothing unless Rescued().
     std::optional<Homography> PlacedGrid() const { return rescued_ ? placedGrid_ : std::nullopt; }
+    // Set by whoever checks the method's grid (the self-check) when it found the grid
+    // implausible and no rescue replaced it: the reading stands, but none of it is trusted.
+    void MarkGridUnconfirmed() { gridUnconfirmed_ = true; }
+    bool GridUnconfirmed() const { return gridUnconfirmed_; }
 
     // True when a value of the current sheet did not fit its 16-bit storage or a division
     // had no defined result; the sheet is then not recognisable.
@@ -162,6 +166,7 @@ private:
     CellCentres centres_;
     GridLevels levels_;
     bool rescued_ = false;
+    bool gridUnconfirmed_ = false;
     std::optional<Homography> placedGrid_;
 };
 

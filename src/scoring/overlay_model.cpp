@@ -126,7 +126,7 @@ SheetOverlay BuildSheetOverlay(const Recogniser& r, const TemplateModel& model, 
     overlay.cellWidth = r.CellWidth();
     overlay.cellHeight = r.CellHeight();
     const int questions = std::min<int>(static_cast<int>(keys.size()), static_cast<int>(model.questions.size()) - 1);
-    const ReadingMargins margins = MeasureMargins(model, questions, r.Darkness(), r.Levels());
+    const ReadingMargins margins = MeasureMargins(model, questions, r);
     const auto marginOf = [](const std::vector<float>& all, int item) {
         const std::size_t i = static_cast<std::size_t>(item - 1);
         return i < all.size() ? all[i] : kNotMeasured;

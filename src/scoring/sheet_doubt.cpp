@@ -58,6 +58,15 @@ ReadingMargins MeasureMargins(const TemplateModel& templ, int questions, const D
     return margins;
 }
 
+ReadingMargins MeasureMargins(const TemplateModel& templ, int questions, const Recogniser& r) {
+    ReadingMargins margins = MeasureMargins(templ, questions, r.Darkness(), r.Levels());
+    if (r.GridUnconfirmed()) {
+        std::ranges::fill(margins.questions, 0.0f);
+        std::ranges::fill(margins.digits, 0.0f);
+    }
+    return margins;
+}
+
 QuestionDoubt JudgeQuestion(int question, float margin, std::string_view key, std::string_view answer, float limit) {
     return {.question = question, .margin = margin, .narrow = NarrowMargin(margin, limit),
             .severalForOneLetterKey = SeveralForOneLetterKey(key, answer)};

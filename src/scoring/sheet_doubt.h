@@ -8,6 +8,7 @@
 
 #include "recognition/darkness_matrix.h"
 #include "recognition/reading_margins.h"
+#include "recognition/recogniser.h"
 #include "scoring/workspace.h"
 
 namespace veltora {
@@ -23,6 +24,9 @@ inline constexpr float kDoubtMargin = 0.08f;
 // from the darkness of a sheet just recognised.
 ReadingMargins MeasureMargins(const TemplateModel& templ, int questions, const DarknessMatrix& m,
                               const GridLevels& grid);
+// The same for the sheet `r` has just read; a reading off a grid the self-check found
+// implausible (and no rescue replaced) has every margin 0, so all of it is doubtful.
+ReadingMargins MeasureMargins(const TemplateModel& templ, int questions, const Recogniser& r);
 
 struct QuestionDoubt {
     int question = 0;

@@ -32,6 +32,7 @@ bool RecogniseAsMarking(Recogniser& recogniser, const Raster& image, const Templ
     const bool plausible = method && CheckPlacedGrid(recogniser, model, image).passed;
     // The method's own reading stands when the rescue is off or cannot read the sheet.
     const bool rescued = !plausible && !refused && rescue.enabled && Rescue(recogniser, image, model, rescue);
+    if (method && !plausible && !rescued) recogniser.MarkGridUnconfirmed();
     return method || rescued;
 }
 
@@ -40,8 +41,7 @@ bool ReadSheet(Workspace& ws, Recogniser& recogniser, const Raster& image, Rescu
     ws.lastExamineeNo = recogniser.LastExamineeNo();
     ws.SetRescued(ws.currentSheet, recogniser.Rescued());
     MarkDecision(ws, ws.currentSheet, recogniser.Darkness(), recogniser.Levels());
-    ws.SetMargins(ws.currentSheet, MeasureMargins(ws.templ, ScoredQuestionCount(ws), recogniser.Darkness(),
-                                                  recogniser.Levels()));
+    ws.SetMargins(ws.currentSheet, MeasureMargins(ws.templ, ScoredQuestionCount(ws), recogniser));
     return true;
 }
 

@@ -49,7 +49,7 @@ std::vector<MeasuredSheet> MeasureMarginsAgain(MarginJob& job, const std::atomic
         if (decoded.image && RecogniseAsMarking(job.recogniser, *decoded.image, job.model, rescue)) {
             const Recogniser& r = job.recogniser;
             const int questions = static_cast<int>(sheet.answers.size());
-            ReadingMargins margins = MeasureMargins(job.model, questions, r.Darkness(), r.Levels());
+            ReadingMargins margins = MeasureMargins(job.model, questions, r);
             for (int q = 1; q <= questions; ++q)
                 if (DecideAnswer(job.model, q, r.Darkness(), r.Levels()) != sheet.answers[static_cast<std::size_t>(q - 1)])
                     margins.questions[static_cast<std::size_t>(q - 1)] = 0;

@@ -11,6 +11,8 @@
 #include "recognition/self_check.h"
 #include "reports/qt/qimage_raster.h"
 #include "reports/qt/sheet_degradation.h"
+#include "scoring/score_sheet.h"
+#include "scoring/sheet_doubt.h"
 #include "support/shipped_templates.h"
 #include "workflow/read_sheet.h"
 
@@ -91,6 +93,7 @@ TEST_P(InsideTheLimits, PassesTheSelfCheckAndNeverRunsTheRescue) {
     EXPECT_TRUE(check.passed) << check.reason << ": drift " << check.lawDrift << ", residual " << check.sideResidual;
     EXPECT_EQ(on.rescue.runs, 0);
     EXPECT_FALSE(on.recogniser.Rescued());
+    EXPECT_FALSE(off.recogniser.GridUnconfirmed());
     EXPECT_EQ(FormatDiagnostics(Diagnose(on.recogniser, filled.design.model)),
               FormatDiagnostics(Diagnose(off.recogniser, filled.design.model)));
     EXPECT_EQ(on.Answers(), off.Answers());
@@ -134,6 +137,11 @@ TEST(SelfCheck, FailsTheMethodsDriftingGridOnASlantedPhotograph) {
         ++misread;
         const SelfCheck check = CheckPlacedGrid(method.recogniser, filled.design.model);
         EXPECT_FALSE(check.passed) << templateName << ": drift " << check.lawDrift << ", head rows " << check.headDrift;
+        // With the rescue off the reading stands, but none of it is trusted: every question
+        // is doubtful, so the review puts the sheet before the teacher.
+        const std::vector<SheetDoubt> doubts = AssessSheets(method.ws);
+        ASSERT_EQ(doubts.size(), 1u) << templateName;
+        EXPECT_EQ(static_cast<int>(doubts[0].questions.size()), ScoredQuestionCount(method.ws)) << templateName;
     }
     EXPECT_GT(misread, 0) << "no template is misread at this slant any more";
 }
