@@ -56,9 +56,18 @@ void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map)
     // Crossings on the frame's line read ink: the ones just inside stand in for them.
     const auto paperU = [&](int u) { return std::clamp(u, 1, std::max(1, columns - 1)); };
     const auto paperV = [&](int v) { return v >= 0 ? std::clamp(v, 1, std::max(1, rows - 1)) : std::min(v, -1); };
+    // Each crossing is shared by up to four cells (more at the clamped edges): measured once.
+    const int crossingRows = rows + head + 1;
+    std::vector<double> measured(static_cast<std::size_t>((columns + 1) * crossingRows), -1);
     const auto light = [&](int u, int v) {
-        const PointD at = map.Map(paperU(u), paperV(v));
-        return static_cast<double>(CellMeanGrey({Nearest16(at.x), Nearest16(at.y)}));
+        u = paperU(u);
+        v = paperV(v);
+        double& known = measured[static_cast<std::size_t>(u * crossingRows + v + head)];
+        if (known < 0) {
+            const PointD at = map.Map(u, v);
+            known = CellMeanGrey({Nearest16(at.x), Nearest16(at.y)});
+        }
+        return known;
     };
     std::vector<double> cellLight;
     double brightest = 0;
