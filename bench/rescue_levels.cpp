@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gui_application.h"
 #include "recognition/raster.h"
 #include "reports/qt/qimage_raster.h"
 #include "scoring/sheet_doubt.h"
@@ -84,7 +85,7 @@ void Report(benchmark::State& state, const char* mode, const Tally& t) {
 }
 
 void ReadLevel(benchmark::State& state, const Level& level) {
-    bench::EnsureGuiApplication();
+    test::EnsureGuiApplication();
     Tally off, on;
     int sheets = 0;
     for (auto _ : state) {

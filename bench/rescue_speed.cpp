@@ -13,16 +13,17 @@
 // the method on the sheet it rescues, and a check too small to measure on the other.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "gui_application.h"
 #include "recognition/image_file.h"
 #include "recognition/opencv/rescue_frame_finder.h"
 #include "recognition/self_check.h"
 #include "reports/qt/qimage_raster.h"
 #include "sources/jpeg_save.h"
+#include "support/cpu_time.h"
 #include "support/rescue_sheets.h"
 #include "workflow/read_sheet.h"
 
@@ -31,19 +32,13 @@ namespace {
 
 constexpr const char* kTemplate = "XuanZe60_KaoHao8";
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
-
 struct Sheet {
     TemplateModel model;
     std::vector<std::uint8_t> jpeg;
 };
 
 Sheet MakeSheet(double dpi, const bench::Distortion& distortion) {
-    bench::EnsureGuiApplication();
+    test::EnsureGuiApplication();
     std::vector<std::string> answers;
     std::string number;
     SheetSpec design = bench::FilledSheet(kTemplate, 3, distortion.fill, answers, number);
@@ -56,9 +51,9 @@ class PartTimes {
 public:
     template <class Part>
     auto Time(const std::string& name, Part part) {
-        const double start = CpuSeconds();
+        const double start = bench::CpuSeconds();
         auto result = part();
-        seconds_[name] += CpuSeconds() - start;
+        seconds_[name] += bench::CpuSeconds() - start;
         return result;
     }
     // `whole`, when given, is reported as the sum of the parts after the method.

@@ -1,7 +1,5 @@
 #include "rescue_sheets.h"
 
-#include <QGuiApplication>
-
 #include <random>
 #include <stdexcept>
 
@@ -11,15 +9,6 @@
 #include "reports/qt/sheet_degradation.h"
 
 namespace veltora::bench {
-
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
 
 std::vector<std::string> ShippedTemplates() {
     const AppContext context(VELTORA_HOME_DIR);
@@ -80,7 +69,7 @@ Workspace MarkingWorkspace(const TemplateModel& model) {
     ws.templ = model;
     ws.paper.ExtendTo(model.questionsTotal, 1);
     for (int q = 1; q <= model.questionsTotal; ++q) {
-        ws.paper.correctAnswer[static_cast<std::size_t>(q)] = "A";
+        ws.paper.correctAnswer[static_cast<std::size_t>(q)] = std::string(1, 'A');
         ws.paper.mark[static_cast<std::size_t>(q)] = 1;
     }
     ws.currentSheet = static_cast<std::int16_t>(ws.AppendSheet("sheet.jpg"));

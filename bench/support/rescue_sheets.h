@@ -22,9 +22,6 @@ struct Distortion {
     bool phone = false;    // a phone photo: see PhonePhoto
 };
 
-// Needs a QGuiApplication (fonts); makes one when there is none.
-void EnsureGuiApplication();
-
 // The shipped templates of the assembled program folder, without their ending.
 std::vector<std::string> ShippedTemplates();
 
