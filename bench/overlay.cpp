@@ -26,7 +26,7 @@ void OverlayVsDecode(benchmark::State& state) {
     for (auto _ : state) {
         const std::optional<Raster>& image = decode.Next(state);
         Recogniser reader = marking;
-        const SheetOverlay overlay = ReadOverlay(MakeOverlayBasis(ws), reader, *image);
+        const SheetOverlay overlay = ReadOverlay(MakeOverlayBasis(ws, RescuePass{}), reader, *image);
         recognised = recognised && overlay.recognised;
         benchmark::DoNotOptimize(overlay.questions.data());
     }
