@@ -215,6 +215,13 @@ std::optional<cv::Vec4f> RefinedSide(const Raster& image, cv::Point2d a, cv::Poi
     return line;
 }
 
+// OpenCV splits its filters among worker threads of its own; on a picture this small,
+// waking them costs more processor time than they save.
+void StayOnThisThread() {
+    static const bool once = (cv::setNumThreads(1), true);
+    (void)once;
+}
+
 std::optional<cv::Point2d> Crossing(const cv::Vec4f& p, const cv::Vec4f& q) {
     const double det = p[0] * q[1] - p[1] * q[0];
     if (std::abs(det) < 1e-9) return std::nullopt;
@@ -226,6 +233,7 @@ std::optional<cv::Point2d> Crossing(const cv::Vec4f& p, const cv::Vec4f& q) {
 
 std::optional<FrameQuad> FindFrameInnerEdge(const Raster& image) {
     if (image.Empty()) return std::nullopt;
+    StayOnThisThread();
     const int f = std::max(1, (std::max(image.Width(), image.Height()) + kReducedSide - 1) / kReducedSide);
     GreyImage grey = ReducedGrey(image, f);
     if (grey.width < 16 || grey.height < 16) return std::nullopt;
