@@ -1,7 +1,8 @@
-// The rescue's reduced copy of a picture, whose grey levels are taken four pixels at a time
+// The rescue's reduced copy of a picture, whose grey levels are taken four blocks at a time
 // in vector code: every block must hold what GreyOf gives pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "recognition/grey_level.h"
@@ -10,12 +11,13 @@
 namespace veltora {
 namespace {
 
-// The mean grey of the block's four central pixels, read one by one.
+// The mean grey of the (at most) four central pixels of the block's middle row, read one by
+// one.
 int ExpectedBlock(const Raster& image, int f, int x, int y) {
-    const int a = f / 2 - (f > 1 ? 1 : 0), b = f / 2;
-    const int sum = GreyOf(image.ColourAt(x * f + a, y * f + a)) + GreyOf(image.ColourAt(x * f + b, y * f + a)) +
-                    GreyOf(image.ColourAt(x * f + a, y * f + b)) + GreyOf(image.ColourAt(x * f + b, y * f + b));
-    return (sum + 2) / 4;
+    const int count = std::min(f, 4), first = (f - count) / 2;
+    int sum = 0;
+    for (int k = 0; k < count; ++k) sum += GreyOf(image.ColourAt(x * f + first + k, y * f + f / 2));
+    return (sum + count / 2) / count;
 }
 
 void ExpectReducedAsPixelByPixel(const Raster& image, int f) {
@@ -30,7 +32,7 @@ void ExpectReducedAsPixelByPixel(const Raster& image, int f) {
 }
 
 // Random colours, and a random fourth byte, which every reader must ignore.
-TEST(ReducedGrey, EveryBlockIsTheMeanGreyOfItsFourCentralPixels) {
+TEST(ReducedGrey, EveryBlockIsTheMeanGreyOfTheCentralPixelsOfItsMiddleRow) {
     Raster image(203, 117);
     std::mt19937 random(7);
     for (int y = 0; y < image.Height(); ++y)
@@ -40,10 +42,11 @@ TEST(ReducedGrey, EveryBlockIsTheMeanGreyOfItsFourCentralPixels) {
 }
 
 TEST(ReducedGrey, WeighsEveryImageColourAsGreyOfDoes) {
-    Raster image(4096, 4096);
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) image.Row(y)[x] = static_cast<std::uint32_t>(y * 4096 + x);
-    ExpectReducedAsPixelByPixel(image, 2);
+    // A factor of four reads every pixel of each block's middle row, row 2 of every four.
+    Raster image(4096, 4 * 4096);
+    for (int r = 0; r < 4096; ++r)
+        for (int x = 0; x < image.Width(); ++x) image.Row(4 * r + 2)[x] = static_cast<std::uint32_t>(r * 4096 + x);
+    ExpectReducedAsPixelByPixel(image, 4);
 }
 
 }  // namespace

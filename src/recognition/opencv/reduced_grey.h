@@ -1,6 +1,9 @@
 #pragma once
 // The picture reduced by a whole factor for the rescue's search of the frame: one grey level
-// per f × f block, the mean of GreyOf over the block's four central pixels.
+// per f × f block, the mean of GreyOf over four central pixels of the block's middle row
+// (all of that row's pixels when the factor is smaller). One row per block halves the
+// memory read against a square of pixels, and averages the same number of them against
+// noise.
 #include <cstdint>
 #include <vector>
 
