@@ -21,7 +21,7 @@ namespace {
 
 // The reduced copy's longer side is about this long: enough for a frame line of 1.5 mm to
 // stay at least a pixel wide on a sheet filling the picture, and cheap to trace.
-constexpr int kReducedSide = 500;
+constexpr int kReducedSide = 400;
 // A frame must cover at least this share of the picture.
 constexpr double kMinFrameShare = 0.04;
 // Share of a side's profiles that must look like the frame's border.
@@ -58,12 +58,12 @@ std::array<cv::Point2d, 4> Corners(const FrameQuad& q) {
     return {cv::Point2d(q.tl.x, q.tl.y), cv::Point2d(q.tr.x, q.tr.y), cv::Point2d(q.br.x, q.br.y), cv::Point2d(q.bl.x, q.bl.y)};
 }
 
-// Grey along the outward normal of a side at `point`, from `from` to `to` pixels.
+// Grey along the outward normal of a side at `point`, from `from` to `to` pixels, into
+// `profile` (kept by the caller, so its memory serves every profile of a side).
 template <class Sample>
-std::vector<int> Profile(const Sample& grey, cv::Point2d point, cv::Point2d outward, int from, int to) {
-    std::vector<int> profile;
+void Profile(const Sample& grey, cv::Point2d point, cv::Point2d outward, int from, int to, std::vector<int>& profile) {
+    profile.clear();
     for (int d = from; d <= to; ++d) profile.push_back(grey(point + outward * d));
-    return profile;
 }
 
 // Light inside, then a dark line no wider than `maxLine`, then light again: the frame's
@@ -95,6 +95,7 @@ bool FrameLike(const cv::Mat& reduced, const FrameQuad& quad) {
     const std::array<cv::Point2d, 4> c = Corners(quad);
     const cv::Point2d centre = (c[0] + c[1] + c[2] + c[3]) * 0.25;
     constexpr int kInside = 6, kReach = 12, kProfiles = 24;
+    std::vector<int> profile;
     for (std::size_t s = 0; s < 4; ++s) {
         const cv::Point2d a = c[s], b = c[(s + 1) % 4];
         const cv::Point2d along = b - a;
@@ -104,7 +105,8 @@ bool FrameLike(const cv::Mat& reduced, const FrameQuad& quad) {
         int frameLike = 0;
         for (int k = 1; k <= kProfiles; ++k) {
             const cv::Point2d at = a + along * (0.05 + 0.9 * k / (kProfiles + 1));
-            frameLike += LooksLikeFrame(Profile(grey, at, outward, -kInside, kReach), kInside, kReach / 2) ? 1 : 0;
+            Profile(grey, at, outward, -kInside, kReach, profile);
+            frameLike += LooksLikeFrame(profile, kInside, kReach / 2) ? 1 : 0;
         }
         if (frameLike < kMinFrameLikeShare * kProfiles) return false;
     }
@@ -192,10 +194,11 @@ std::optional<cv::Vec4f> RefinedSide(const Raster& image, cv::Point2d a, cv::Poi
         return sum / 3;
     };
     std::vector<cv::Point2f> edge;
-    constexpr int kSamples = 48;
+    std::vector<int> profile;
+    constexpr int kSamples = 24;
     for (int k = 0; k < kSamples; ++k) {
         const cv::Point2d at = a + along * (0.06 + 0.88 * k / (kSamples - 1));
-        const std::vector<int> profile = Profile(grey, at, outward, from, to);
+        Profile(grey, at, outward, from, to, profile);
         const auto [low, high] = std::minmax_element(profile.begin(), profile.end());
         if (*high - *low < 40) continue;
         const double middle = (*high + *low) / 2.0;
