@@ -56,6 +56,15 @@ void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map)
     // Crossings on the frame's line read ink: the ones just inside stand in for them.
     const auto paperU = [&](int u) { return std::clamp(u, 1, std::max(1, columns - 1)); };
     const auto paperV = [&](int v) { return v >= 0 ? std::clamp(v, 1, std::max(1, rows - 1)) : std::min(v, -1); };
+    // Nine points over a square of 0.4 pitch around a crossing: all paper, so fewer points
+    // than a cell's window take serve.
+    const double reach = cellWidth_ / 5;
+    const auto paperAround = [&](PointD at) {
+        int sum = 0;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) sum += GreyAt(Nearest16(at.x + i * reach), Nearest16(at.y + j * reach));
+        return sum / 9.0;
+    };
     // Each crossing is shared by up to four cells (more at the clamped edges): measured once.
     const int crossingRows = rows + head + 1;
     std::vector<double> measured(static_cast<std::size_t>((columns + 1) * crossingRows), -1);
@@ -63,10 +72,7 @@ void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map)
         u = paperU(u);
         v = paperV(v);
         double& known = measured[static_cast<std::size_t>(u * crossingRows + v + head)];
-        if (known < 0) {
-            const PointD at = map.Map(u, v);
-            known = CellMeanGrey({Nearest16(at.x), Nearest16(at.y)});
-        }
+        if (known < 0) known = paperAround(map.Map(u, v));
         return known;
     };
     std::vector<double> cellLight;
