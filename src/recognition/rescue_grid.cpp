@@ -1,6 +1,7 @@
 // The rescue reading's grid: the template's cells carried onto the frame's inner edge by a
 // perspective map, then measured, flattened and levelled as the method measures them.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -60,21 +61,27 @@ void Recogniser::EvenOutLight(const TemplateModel& model, const Homography& map)
     // than a cell's window take serve.
     const double reach = cellWidth_ / 5;
     const auto paperAround = [&](PointD at) {
+        std::array<int, 3> xs{}, ys{};
+        for (int k = 0; k < 3; ++k) {
+            xs[static_cast<std::size_t>(k)] = Nearest16(at.x + (k - 1) * reach);
+            ys[static_cast<std::size_t>(k)] = Nearest16(at.y + (k - 1) * reach);
+        }
         int sum = 0;
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i) sum += GreyAt(Nearest16(at.x + i * reach), Nearest16(at.y + j * reach));
+        for (const int y : ys)
+            for (const int x : xs) sum += GreyAt(x, y);
         return sum / 9.0;
     };
-    // Each crossing is shared by up to four cells (more at the clamped edges): measured once.
+    // Every crossing is measured once, before the cells that share it ask for it, in one
+    // sweep whose reads do not wait on each other.
     const int crossingRows = rows + head + 1;
-    std::vector<double> measured(static_cast<std::size_t>((columns + 1) * crossingRows), -1);
-    const auto light = [&](int u, int v) {
-        u = paperU(u);
-        v = paperV(v);
-        double& known = measured[static_cast<std::size_t>(u * crossingRows + v + head)];
-        if (known < 0) known = paperAround(map.Map(u, v));
-        return known;
-    };
+    const auto index = [&](int u, int v) { return static_cast<std::size_t>((v + head) * (columns + 1) + u); };
+    std::vector<double> crossing(static_cast<std::size_t>((columns + 1) * crossingRows), 0);
+    for (int v = -head; v <= rows; ++v) {
+        for (int u = 0; u <= columns; ++u) {
+            if (paperU(u) == u && paperV(v) == v) crossing[index(u, v)] = paperAround(map.Map(u, v));
+        }
+    }
+    const auto light = [&](int u, int v) { return crossing[index(paperU(u), paperV(v))]; };
     std::vector<double> cellLight;
     double brightest = 0;
     for (int column = 1; column <= columns; ++column) {
