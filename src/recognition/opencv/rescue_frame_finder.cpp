@@ -35,11 +35,10 @@ constexpr int kLightWindow = 15;
 // that are not finite, or absurdly far out, land outside the picture.
 int NearestPixel(double v) {
     if (!(std::abs(v) < 1e9)) return -1;
-    int whole = static_cast<int>(v);  // towards zero
+    const int whole = static_cast<int>(v);  // towards zero
     const double fraction = v - whole;
-    if (fraction >= 0.5) ++whole;
-    else if (fraction <= -0.5) --whole;
-    return whole;
+    // Comparisons as numbers rather than branches: the fractions are as good as random.
+    return whole + static_cast<int>(fraction >= 0.5) - static_cast<int>(fraction <= -0.5);
 }
 
 // Corners in image terms: top-left nearest the picture's top-left, and so on round.
