@@ -2,8 +2,9 @@
 // rendered sheets of every shipped template (fixed seeds, answers blank, single and double),
 // read with the rescue off and on. Counters per mode: the share of answers read right
 // (answers of sheets not recognised count as wrong), the sheets recognised, the sheets read
-// wrong (an answer or the examinee number) and of those the ones without a doubt flag, and
-// the sheets the rescue read. A sheet's doubt flag is the program's own assessment; the
+// wrong (an answer or the examinee number) and of those the ones without a doubt flag, the
+// sheets read right that were flagged all the same (a reading grown less sure shows there
+// first), and the sheets the rescue read. A sheet's doubt flag is the program's own assessment; the
 // paper's key has as many letters as the answer drawn (one for a blank), as a real key has
 // for its kind of question, so a key letter count flags only a reading that gained options.
 // Each level runs once; the times say nothing.
@@ -47,7 +48,7 @@ const Level kLevels[] = {
 };
 
 struct Tally {
-    int answers = 0, right = 0, recognised = 0, wrong = 0, wrongUnflagged = 0, rescued = 0;
+    int answers = 0, right = 0, recognised = 0, wrong = 0, wrongUnflagged = 0, rightFlagged = 0, rescued = 0;
 };
 
 void Read(const Raster& image, const SheetSpec& design, const std::vector<std::string>& answers,
@@ -71,8 +72,10 @@ void Read(const Raster& image, const SheetSpec& design, const std::vector<std::s
         tally.right += right ? 1 : 0;
         wrong = wrong || !right;
     }
+    const bool flagged = AssessSheets(ws).front().Doubtful();
     tally.wrong += wrong ? 1 : 0;
-    tally.wrongUnflagged += wrong && !AssessSheets(ws).front().Doubtful() ? 1 : 0;
+    tally.wrongUnflagged += wrong && !flagged ? 1 : 0;
+    tally.rightFlagged += !wrong && flagged ? 1 : 0;
 }
 
 void Report(benchmark::State& state, const char* mode, const Tally& t) {
@@ -81,6 +84,7 @@ void Report(benchmark::State& state, const char* mode, const Tally& t) {
     state.counters[prefix + "_recognised"] = t.recognised;
     state.counters[prefix + "_wrong"] = t.wrong;
     state.counters[prefix + "_wrong_unflagged"] = t.wrongUnflagged;
+    state.counters[prefix + "_right_flagged"] = t.rightFlagged;
     state.counters[prefix + "_rescued"] = t.rescued;
 }
 
