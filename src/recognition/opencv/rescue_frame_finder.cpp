@@ -134,19 +134,15 @@ cv::Mat Ink(const cv::Mat& grey, int block, int margin) {
     return ink;
 }
 
-// The frame's inner edge among the ink outlines of the reduced picture: the largest
-// frame-like convex quadrilateral is the frame, its outer or its inner edge; a frame-like one
-// just inside it is then the inner edge.
-std::optional<FrameQuad> CoarseFrame(const cv::Mat& reduced) {
-    const int block = std::max(3, reduced.cols / 16) | 1;
-    const cv::Mat ink = Ink(reduced, block, 12);
-    std::vector<std::vector<cv::Point>> outlines;
-    cv::findContours(ink, outlines, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+struct Candidate {
+    double area;
+    FrameQuad quad;
+};
 
-    struct Candidate {
-        double area;
-        FrameQuad quad;
-    };
+// The frame-like convex quadrilaterals among the ink outlines that `mode` traces.
+std::vector<Candidate> FrameCandidates(const cv::Mat& reduced, const cv::Mat& ink, cv::RetrievalModes mode) {
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(ink, outlines, mode, cv::CHAIN_APPROX_SIMPLE);
     std::vector<Candidate> frames;
     const double minArea = kMinFrameShare * reduced.cols * reduced.rows;
     for (const std::vector<cv::Point>& outline : outlines) {
@@ -164,6 +160,19 @@ std::optional<FrameQuad> CoarseFrame(const cv::Mat& reduced) {
         const FrameQuad quad = Ordered(points);
         if (FrameLike(reduced, quad)) frames.push_back({area, quad});
     }
+    return frames;
+}
+
+// The frame among the ink outlines of the reduced picture: the largest frame-like convex
+// quadrilateral is the frame, its outer or its inner edge; a frame-like one just inside it
+// is then the inner edge. Most pictures show the frame as an outermost outline, and
+// tracing only those skips everything printed inside it; a frame within another outline
+// (a dark ring where the paper meets a desk, say) needs every outline traced.
+std::optional<FrameQuad> CoarseFrame(const cv::Mat& reduced) {
+    const int block = std::max(3, reduced.cols / 16) | 1;
+    const cv::Mat ink = Ink(reduced, block, 12);
+    std::vector<Candidate> frames = FrameCandidates(reduced, ink, cv::RETR_EXTERNAL);
+    if (frames.empty()) frames = FrameCandidates(reduced, ink, cv::RETR_LIST);
     if (frames.empty()) return std::nullopt;
     std::sort(frames.begin(), frames.end(), [](const Candidate& a, const Candidate& b) { return a.area > b.area; });
     // A frame line is thin against the frame: its inner edge encloses nearly as much.
