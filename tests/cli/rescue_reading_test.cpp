@@ -4,6 +4,8 @@
 // grid, and the rescue reads the sheets beyond the method's reach exactly.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "cli/damaged_sheet.h"
 #include "cli/gui_application.h"
 #include "recognition/opencv/rescue_frame_finder.h"
@@ -198,6 +200,28 @@ TEST(RescueFrameFinder, AShadowAcrossTheFrameLeavesItsCornersInPlace) {
             EXPECT_NEAR(((*shaded).*corner).x, ((*lit).*corner).x, 1.5) << templateName;
             EXPECT_NEAR(((*shaded).*corner).y, ((*lit).*corner).y, 1.5) << templateName;
         }
+    }
+}
+
+// A broad dark band all round the picture (a desk seen through a gap, a border taped on)
+// hides the frame from a search of the outermost outlines alone: it is found all the same,
+// where it is found without the band.
+TEST(RescueFrameFinder, AFrameInsideABroadDarkBandIsFoundAsWithoutIt) {
+    const test::FilledSheet filled = FillSheet(test::ShippedTemplateNames().front());
+    const QImage slanted = Keystone(RotateAboutCentre(RenderSheet(filled.design), 6), 0.75);
+    QImage banded = slanted;
+    {
+        QPainter painter(&banded);
+        painter.setPen(QPen(Qt::black, 40));
+        painter.drawRect(QRectF(banded.rect()).adjusted(40, 40, -40, -40));
+    }
+    const std::optional<FrameQuad> plain = FindFrameInnerEdge(ToRaster(slanted));
+    const std::optional<FrameQuad> ringed = FindFrameInnerEdge(ToRaster(banded));
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(ringed);
+    for (const auto corner : {&FrameQuad::tl, &FrameQuad::tr, &FrameQuad::bl, &FrameQuad::br}) {
+        EXPECT_NEAR(((*ringed).*corner).x, ((*plain).*corner).x, 1.5);
+        EXPECT_NEAR(((*ringed).*corner).y, ((*plain).*corner).y, 1.5);
     }
 }
 
