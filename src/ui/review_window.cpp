@@ -95,6 +95,9 @@ ReviewWindow::ReviewWindow(Workspace& ws, const MarkingState& marking, const App
     connect(Grid存疑答题卡, &QTableView::clicked, this, [this](const QModelIndex& index) {
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (items_[i].sheet == static_cast<std::size_t>(index.row())) return ShowItem(static_cast<int>(i));
+        // A sheet with nothing doubtful has no item: the list goes on marking the one on show.
+        if (current_ >= 0) Grid存疑答题卡->selectRow(static_cast<int>(items_[static_cast<std::size_t>(current_)].sheet));
+        else Grid存疑答题卡->clearSelection();
     });
     // Most of the main window: the crops grow with the room.
     const QSize room = parent != nullptr ? parent->window()->size() * 0.85 : QSize();

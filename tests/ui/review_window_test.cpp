@@ -218,5 +218,33 @@ TEST_F(ReviewWindowTest, KeysWalkTheItemsAndARescuedSheetIsListedWithItsMark) {
     review->close();
 }
 
+// A click on a sheet with nothing doubtful leaves the item on show, and the list goes on
+// marking that item's sheet.
+TEST_F(ReviewWindowTest, ClickingASheetWithNothingDoubtfulKeepsTheItemOnShow) {
+    window_.Frame3->Cmd存疑复核->click();
+    auto* review = window_.findChild<ReviewWindow*>(QStringLiteral("frm存疑复核"));
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    ASSERT_EQ(review->ItemCount(), 1);
+    QTableView& grid = *review->Grid存疑答题卡;
+    const auto rowOf = [&](const char* number) {
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            if (grid.model()->index(row, 1).data().toString() == QLatin1String(number)) return row;
+        return -1;
+    };
+    const int doubtfulRow = rowOf("20250302"), plainRow = rowOf("20250301");
+    ASSERT_GE(doubtfulRow, 0);
+    ASSERT_GE(plainRow, 0);
+    const QString shown = review->Lab存疑题目->text();
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(plainRow, 0)).center());
+    EXPECT_EQ(review->CurrentItem(), 0);
+    EXPECT_EQ(review->Lab存疑题目->text(), shown);
+    const QModelIndexList selected = grid.selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), doubtfulRow);
+    review->close();
+}
+
 }  // namespace
 }  // namespace veltora
